@@ -1,0 +1,3 @@
+target_sources(pelvano_app PRIVATE
+  placeholder.cpp
+)

@@ -1,0 +1,3 @@
+target_sources(pelvano_browser PRIVATE
+  document_viewer.h document_viewer.cpp
+)

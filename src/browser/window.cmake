@@ -1,0 +1,3 @@
+target_sources(pelvano_browser PRIVATE
+  navigator.h
+)

@@ -1,0 +1,5 @@
+target_sources(pelvano_content PRIVATE
+  section.h section.cpp
+  catalogue.h catalogue.cpp
+  title_order.h title_order.cpp
+)

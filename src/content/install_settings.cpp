@@ -1,0 +1,1 @@
+#include "content/install_settings.h"

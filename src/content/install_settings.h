@@ -1,0 +1,51 @@
+#pragma once
+
+#include "content/archive_password.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace pelvano::content {
+
+enum class PasswordRole { StartPage, TaxArchive, SectionArchive };
+
+// The installation's own settings from pelvano.ini in the program folder (UTF-8):
+//
+//   [Passwords]  StartPagePassword, TaxArchivePassword, SectionArchivePassword
+//   [Update]     BaseAddress   (ends with "/")
+//   [Maker]      BannerText, BannerTextWithPhone, RightsLine, WebAddressLine, TelephoneLine
+//
+// Passwords are turned into code-page-1254 bytes and are never logged or shown.
+class InstallSettings {
+public:
+    static constexpr const char* kFileName = "pelvano.ini";
+
+    // The settings, or nothing with *error naming the missing file or setting.
+    static std::optional<InstallSettings> load(const QString& programFolder, QString* error);
+
+    const ArchivePassword& password(PasswordRole role) const;
+    QString updateBaseAddress() const { return updateBaseAddress_; }
+    QString bannerText() const { return bannerText_; }
+    QString bannerTextWithPhone() const { return bannerTextWithPhone_; }
+    QString rightsLine() const { return rightsLine_; }
+    QString webAddressLine() const { return webAddressLine_; }
+    QString telephoneLine() const { return telephoneLine_; }
+
+    // For tests and the demo library: settings made in code.
+    struct Values {
+        QString startPagePassword, taxArchivePassword, sectionArchivePassword;
+        QString updateBaseAddress, bannerText, bannerTextWithPhone;
+        QString rightsLine, webAddressLine, telephoneLine;
+    };
+    static InstallSettings fromValues(const Values& values);
+    // Writes the settings file (through a temporary file). Returns false on failure.
+    static bool write(const QString& programFolder, const Values& values);
+
+private:
+    ArchivePassword startPage_, taxArchive_, sectionArchive_;
+    QString updateBaseAddress_, bannerText_, bannerTextWithPhone_;
+    QString rightsLine_, webAddressLine_, telephoneLine_;
+};
+
+} // namespace pelvano::content

@@ -1,0 +1,1 @@
+#include "content/password_roles.h"

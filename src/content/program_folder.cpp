@@ -1,0 +1,1 @@
+#include "content/program_folder.h"

@@ -1,0 +1,5 @@
+target_sources(pelvano_content PRIVATE
+  install_settings.h install_settings.cpp
+  password_roles.h password_roles.cpp
+  program_folder.h program_folder.cpp
+)

@@ -1,0 +1,1 @@
+#include "content/title_order.h"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "dialogs/user_dialogs.h"
+
+namespace pelvano::dialogs {
+
+// QMessageBox and QFileDialog with the system's own texts; the title is the application's.
+class QtUserDialogs final : public UserDialogs {
+public:
+    void inform(QWidget* parent, const QString& text) override;
+    Answer askYesNoCancel(QWidget* parent, const QString& text) override;
+    QString chooseFileToSave(QWidget* parent, const QString& caption, const QString& suggestedPath,
+                             const QString& filter) override;
+    QString chooseFileToOpen(QWidget* parent, const QString& caption, const QString& folder,
+                             const QString& filter) override;
+};
+
+} // namespace pelvano::dialogs

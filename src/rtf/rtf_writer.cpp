@@ -1,0 +1,1 @@
+#include "rtf/rtf_document.h"

@@ -1,0 +1,3 @@
+target_sources(pelvano_rtf PRIVATE
+  rtf_writer.cpp
+)
