@@ -1,3 +1,4 @@
 target_sources(pelvano_browser PRIVATE
   navigator.h
+  section_context.h
 )
