@@ -1,4 +1,5 @@
 target_sources(pelvano_browser PRIVATE
   navigator.h
   section_context.h
+  section_window.h section_window.cpp
 )
