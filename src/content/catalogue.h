@@ -56,9 +56,11 @@ const CategoryDescriptor* categoryByHandler(Section section, QStringView handler
 // The row a tree node's key loads; nullptr for group nodes, navigation and unknown keys.
 const CategoryDescriptor* categoryByNodeKey(Section section, int nodeKey);
 const CategoryDescriptor* categoryByArchive(Section section, QStringView archive);
+// One of the four reading sections: the working files have no favourites.
 const CategoryDescriptor& favouritesCategory(Section section);
 
-// Caption of the section's category menu ("&Tüm Mevzuat         " …).
+// Caption of the section's category menu ("&Tüm Mevzuat         " …); empty for the working
+// files.
 QString categoryMenuCaption(Section section);
 
 // One node of a category tree, depth first; a node is a group when the next node is deeper.
@@ -73,7 +75,7 @@ enum class NavigationAction { SwitchSection, ReturnToLauncher, ExitProgram, Open
 struct NavigationKey {
     int nodeKey;
     NavigationAction action;
-    Section target; // for SwitchSection
+    Section target; // for SwitchSection; the window's own section otherwise
 };
 // The navigation command of a tree key, if the key is one.
 std::optional<NavigationKey> navigationByNodeKey(Section section, int nodeKey);
