@@ -1,5 +1,5 @@
 target_sources(pelvano_content PRIVATE
-  section.h section.cpp
+  section.h section.cpp section_table.h
   catalogue.h catalogue.cpp
   catalogue_row.h catalogue_tables.h
   catalogue_tax.cpp catalogue_company.cpp catalogue_social.cpp catalogue_accountancy.cpp

@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/catalogue_tables.h"
+#include "content/section_table.h"
 
 #include <QAnyStringView>
 #include <QtGlobal>
@@ -9,6 +10,23 @@
 
 namespace pelvano::content {
 namespace {
+
+struct SectionTables {
+    Section section;
+    const char* categoryMenu;
+    std::span<const CategoryDescriptor> (*categories)();
+    std::span<const TreeNodeSpec> (*tree)();
+};
+
+constexpr SectionTables kSections[] = {
+    {Section::Tax, "&Tüm Mevzuat         ", detail::taxCategories, detail::taxTree},
+    {Section::CompanyLaw, "  Şirketler Mevzuatı      ", detail::companyLawCategories,
+     detail::companyLawTree},
+    {Section::SocialSecurity, "  Sosyal Güvenlik Kurumları       ",
+     detail::socialSecurityCategories, detail::socialSecurityTree},
+    {Section::Accountancy, "  Mali Müşavir        ", detail::accountancyCategories,
+     detail::accountancyTree},
+};
 
 // Table texts are UTF-8 literals.
 bool sameText(QStringView text, const char* literal) {
@@ -34,19 +52,8 @@ QStringList CategoryDescriptor::menuCaptions() const {
 }
 
 std::span<const CategoryDescriptor> categories(Section section) {
-    switch (section) {
-    case Section::Tax:
-        return detail::taxCategories();
-    case Section::CompanyLaw:
-        return detail::companyLawCategories();
-    case Section::SocialSecurity:
-        return detail::socialSecurityCategories();
-    case Section::Accountancy:
-        return detail::accountancyCategories();
-    case Section::WorkingFiles:
-        break;
-    }
-    return {};
+    const SectionTables* tables = detail::entryFor(kSections, section);
+    return tables ? tables->categories() : std::span<const CategoryDescriptor>();
 }
 
 const CategoryDescriptor* categoryByHandler(Section section, QStringView handler) {
@@ -75,19 +82,13 @@ const CategoryDescriptor& favouritesCategory(Section section) {
 }
 
 std::span<const TreeNodeSpec> treeNodes(Section section) {
-    switch (section) {
-    case Section::Tax:
-        return detail::taxTree();
-    case Section::CompanyLaw:
-        return detail::companyLawTree();
-    case Section::SocialSecurity:
-        return detail::socialSecurityTree();
-    case Section::Accountancy:
-        return detail::accountancyTree();
-    case Section::WorkingFiles:
-        break;
-    }
-    return {};
+    const SectionTables* tables = detail::entryFor(kSections, section);
+    return tables ? tables->tree() : std::span<const TreeNodeSpec>();
+}
+
+QString categoryMenuCaption(Section section) {
+    const SectionTables* tables = detail::entryFor(kSections, section);
+    return tables ? QString::fromUtf8(tables->categoryMenu) : QString();
 }
 
 } // namespace pelvano::content

@@ -1,5 +1,7 @@
 #include "content/catalogue.h"
 
+#include "content/section_table.h"
+
 namespace pelvano::content {
 namespace {
 
@@ -32,6 +34,7 @@ constexpr const char* kUpdateFiles[] = {
     "kvmdy.dan",      "kvozy.dan",     "kvsirky.dan",    "kvtby.dan",   "digkanteb.dan",
     "sgkgenelge.dan", "sgkteblig.dan", "sgkmd.dan",      "sgkurkmd.dan"};
 
+// The categories the section-wide replacement visits, in order.
 constexpr const char* kTaxWalk[] = {
     "vukmd.dan",    "vukbk.dan",     "vuktb.dan",   "vukoz.dan",   "vukicgn.dan", "vukyn.dan",
     "vukgn.dan",    "kdvmd.dan",     "kdvbk.dan",   "kdvtb.dan",   "kdvoz.dan",   "kdvicgn.dan",
@@ -57,6 +60,19 @@ constexpr const char* kAccountancyWalk[] = {"smmmmd.dan", "smtb.dan",  "smdy.dan
                                             "smmk.dan",   "mstkp.dan", "msmtb.dan", "mshp.dan",
                                             "mstb.dan",   "testb.dan", "kap.dan",   "guncel.dan"};
 
+struct SectionWalk {
+    Section section;
+    std::span<const char* const> archives;
+    const char* closingArchive; // nullptr: the window stays on the last one
+};
+
+constexpr SectionWalk kWalks[] = {
+    {Section::Tax, kTaxWalk, "vukmd.dan"},
+    {Section::CompanyLaw, kCompanyLawWalk, "as.dan"},
+    {Section::SocialSecurity, kSocialSecurityWalk, nullptr},
+    {Section::Accountancy, kAccountancyWalk, "smmmmd.dan"},
+};
+
 } // namespace
 
 std::span<const char* const> updateFileList() {
@@ -64,34 +80,15 @@ std::span<const char* const> updateFileList() {
 }
 
 std::span<const char* const> sectionWalkList(Section section) {
-    switch (section) {
-    case Section::Tax:
-        return kTaxWalk;
-    case Section::CompanyLaw:
-        return kCompanyLawWalk;
-    case Section::SocialSecurity:
-        return kSocialSecurityWalk;
-    case Section::Accountancy:
-        return kAccountancyWalk;
-    case Section::WorkingFiles:
-        break;
-    }
-    return {};
+    const SectionWalk* walk = detail::entryFor(kWalks, section);
+    return walk ? walk->archives : std::span<const char* const>();
 }
 
 std::optional<QString> sectionWalkClosingArchive(Section section) {
-    switch (section) {
-    case Section::Tax:
-        return QStringLiteral("vukmd.dan");
-    case Section::CompanyLaw:
-        return QStringLiteral("as.dan");
-    case Section::Accountancy:
-        return QStringLiteral("smmmmd.dan");
-    case Section::SocialSecurity:
-    case Section::WorkingFiles:
-        break;
-    }
-    return std::nullopt;
+    const SectionWalk* walk = detail::entryFor(kWalks, section);
+    if (!walk || !walk->closingArchive)
+        return std::nullopt;
+    return QString::fromUtf8(walk->closingArchive);
 }
 
 } // namespace pelvano::content

@@ -65,20 +65,4 @@ std::optional<NavigationKey> navigationByNodeKey(Section section, int nodeKey) {
     return row->key;
 }
 
-QString categoryMenuCaption(Section section) {
-    switch (section) {
-    case Tax:
-        return QStringLiteral("&Tüm Mevzuat         ");
-    case CompanyLaw:
-        return QStringLiteral("  Şirketler Mevzuatı      ");
-    case SocialSecurity:
-        return QStringLiteral("  Sosyal Güvenlik Kurumları       ");
-    case Accountancy:
-        return QStringLiteral("  Mali Müşavir        ");
-    case WorkingFiles:
-        break;
-    }
-    return {};
-}
-
 } // namespace pelvano::content

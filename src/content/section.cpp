@@ -1,37 +1,34 @@
 #include "content/section.h"
 
+#include "content/section_table.h"
+
 namespace pelvano::content {
+namespace {
+
+struct SectionNames {
+    Section section;
+    const char* form;
+    const char* text;
+};
+
+constexpr SectionNames kNames[] = {
+    {Section::Tax, "TForm1", "vergi"},
+    {Section::CompanyLaw, "TForm3", "sirket"},
+    {Section::SocialSecurity, "TForm4", "sosyal"},
+    {Section::Accountancy, "TForm9", "smmm"},
+    {Section::WorkingFiles, "TForm7", ""},
+};
+
+} // namespace
 
 QString formName(Section section) {
-    switch (section) {
-    case Section::Tax:
-        return QStringLiteral("TForm1");
-    case Section::CompanyLaw:
-        return QStringLiteral("TForm3");
-    case Section::SocialSecurity:
-        return QStringLiteral("TForm4");
-    case Section::Accountancy:
-        return QStringLiteral("TForm9");
-    case Section::WorkingFiles:
-        return QStringLiteral("TForm7");
-    }
-    return {};
+    const SectionNames* names = detail::entryFor(kNames, section);
+    return names ? QString::fromLatin1(names->form) : QString();
 }
 
 QString sectionText(Section section) {
-    switch (section) {
-    case Section::Tax:
-        return QStringLiteral("vergi");
-    case Section::CompanyLaw:
-        return QStringLiteral("sirket");
-    case Section::SocialSecurity:
-        return QStringLiteral("sosyal");
-    case Section::Accountancy:
-        return QStringLiteral("smmm");
-    case Section::WorkingFiles:
-        break;
-    }
-    return {};
+    const SectionNames* names = detail::entryFor(kNames, section);
+    return names ? QString::fromLatin1(names->text) : QString();
 }
 
 } // namespace pelvano::content
