@@ -32,10 +32,11 @@ void stableSortByKey(QStringList& titles, const std::vector<Key>& keys, Before b
     permute(titles, order);
 }
 
+constexpr auto asUnsigned = [](char byte) { return static_cast<unsigned char>(byte); };
+
+// Of a title and its prefix, the longer is greater.
 bool greaterBytes(const QByteArray& left, const QByteArray& right) {
-    return std::ranges::lexicographical_compare(
-        right, left, {}, [](char c) { return static_cast<unsigned char>(c); },
-        [](char c) { return static_cast<unsigned char>(c); });
+    return std::ranges::lexicographical_compare(right, left, {}, asUnsigned, asUnsigned);
 }
 
 } // namespace
