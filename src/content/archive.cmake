@@ -1,5 +1,15 @@
 target_sources(pelvano_content PRIVATE
   codepage.h codepage.cpp
+  single_byte_code_page.h single_byte_code_page.cpp
   archive_password.h
+  central_directory.h central_directory.cpp
+  entry_name.h entry_name.cpp
+  entry_compression.h entry_compression.cpp
+  replacement_file.h replacement_file.cpp
+  archive_file_source.h archive_file_source.cpp
+  name_flag_fix.h name_flag_fix.cpp
+  archive_snapshot.h archive_snapshot.cpp
+  entry_reader.h entry_reader.cpp
+  entry_writer.h entry_writer.cpp
   content_archive.h content_archive.cpp
 )

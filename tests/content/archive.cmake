@@ -1,0 +1,8 @@
+add_library(pelvano_archive_test_support STATIC archive_test_support.h archive_test_support.cpp)
+target_link_libraries(pelvano_archive_test_support PUBLIC pelvano_content Qt6::Core)
+target_include_directories(pelvano_archive_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+
+pelvano_test(test_content_archive
+  SOURCES test_content_archive.cpp
+  LIBS pelvano_archive_test_support PkgConfig::LIBZIP
+  LABELS content)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "content/replacement_file.h"
+
+#include <QFile>
+#include <QString>
+
+#include <zip.h>
+
+#include <functional>
+#include <memory>
+
+namespace pelvano::content {
+
+// The libzip source of one archive file. Reads come from a file opened once, so a
+// directory read and the extractions after it see the same file even when another
+// writer replaces it meanwhile; writes go to a ReplacementFile, and a check may fix up
+// the written archive before it replaces the old one.
+class ArchiveFileSource {
+public:
+    using BeforeCommit = std::function<bool(QFile& written)>;
+
+    // file is open for reading, or null when the archive does not exist yet. The
+    // returned source owns this object; `self` stays valid until libzip frees the source.
+    static zip_source_t* create(const QString& path, std::unique_ptr<QFile> file,
+                                ArchiveFileSource** self, zip_error_t* error);
+    ArchiveFileSource(const ArchiveFileSource&) = delete;
+    ArchiveFileSource& operator=(const ArchiveFileSource&) = delete;
+
+    void setBeforeCommit(BeforeCommit check) { beforeCommit_ = std::move(check); }
+
+private:
+    ArchiveFileSource(QString path, std::unique_ptr<QFile> file);
+    ~ArchiveFileSource();
+
+    static zip_int64_t dispatch(void* self, void* data, zip_uint64_t length,
+                                zip_source_cmd_t command);
+    zip_int64_t handle(void* data, zip_uint64_t length, zip_source_cmd_t command);
+    zip_int64_t stat(void* data, zip_uint64_t length);
+    zip_int64_t seek(QFile& device, void* data, zip_uint64_t length);
+    zip_int64_t read(void* data, zip_uint64_t length);
+    zip_int64_t write(const void* data, zip_uint64_t length);
+    zip_int64_t beginWrite();
+    zip_int64_t commitWrite();
+    zip_int64_t remove();
+    zip_int64_t fail(int zipError, int systemError);
+
+    QString path_;
+    std::unique_ptr<QFile> file_;
+    std::unique_ptr<ReplacementFile> output_;
+    BeforeCommit beforeCommit_;
+    zip_error_t error_{};
+};
+
+} // namespace pelvano::content

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+
+#include <optional>
+#include <vector>
+
+namespace pelvano::content {
+
+// One record of a ZIP central directory, with the fields libzip has no interface for.
+struct CentralRecord {
+    quint16 versionMadeBy = 0; // low byte: version; high byte: host system as stored
+    quint16 flags = 0;         // general-purpose bit flags
+    QByteArray rawName;        // the stored name bytes, unconverted
+    qint64 recordOffset = 0;   // where this record starts in the file
+    qint64 localHeaderOffset = 0;
+
+    quint8 host() const { return quint8(versionMadeBy >> 8); }
+    quint8 version() const { return quint8(versionMadeBy & 0xff); }
+};
+
+inline constexpr quint16 kUtf8NameFlag = 0x0800;
+
+// The records in directory order, or nothing when the device holds no readable
+// directory. An empty device is an archive without entries.
+std::optional<std::vector<CentralRecord>> readCentralDirectory(QIODevice& device);
+
+} // namespace pelvano::content

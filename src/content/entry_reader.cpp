@@ -1,0 +1,55 @@
+#include "content/entry_reader.h"
+
+#include <memory>
+
+namespace pelvano::content {
+
+namespace {
+
+constexpr qint64 kChunk = 256 * 1024;
+// What a declared size may reserve up front; beyond it the buffer grows with the data.
+constexpr qint64 kTrustedReserve = 16 * 1024 * 1024;
+
+struct ZipFileCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+using ZipFile = std::unique_ptr<zip_file_t, ZipFileCloser>;
+
+} // namespace
+
+std::optional<QByteArray> readEntry(zip_t* zip, zip_uint64_t index,
+                                    const ArchivePassword& password) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(zip, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+        stat.size > kMaxEntrySize)
+        return std::nullopt;
+    const qint64 declared = qint64(stat.size);
+    const char* secret = password.isEmpty() ? nullptr : password.bytes().constData();
+    const ZipFile file(zip_fopen_index_encrypted(zip, index, 0, secret));
+    if (!file)
+        return std::nullopt;
+    QByteArray bytes;
+    bytes.reserve(qMin(declared + 1, kTrustedReserve));
+    qint64 total = 0;
+    // Asking for one byte beyond the declared size finds an entry that runs longer, and
+    // the read that returns nothing is where libzip checks the CRC.
+    for (;;) {
+        const qint64 wanted = qMin(kChunk, declared + 1 - total);
+        bytes.resize(total + wanted);
+        const zip_int64_t got = zip_fread(file.get(), bytes.data() + total, zip_uint64_t(wanted));
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        total += got;
+        if (total > declared)
+            return std::nullopt;
+    }
+    if (total != declared)
+        return std::nullopt;
+    bytes.resize(total);
+    return bytes;
+}
+
+} // namespace pelvano::content

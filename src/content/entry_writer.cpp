@@ -1,0 +1,83 @@
+#include "content/entry_writer.h"
+
+#include "content/codepage.h"
+#include "content/entry_compression.h"
+
+namespace pelvano::content {
+
+namespace {
+
+constexpr zip_uint32_t kRegularFileMode = 0100644;
+constexpr zip_uint16_t kUnicodePathField = 0x7075;
+constexpr qsizetype kMaxNameBytes = 0xffff;
+
+// On failure the source has not been taken over by an entry.
+zip_int64_t placeEntry(zip_t* zip, const QByteArray& rawName, zip_source_t* source,
+                       const QList<zip_uint64_t>& sameTitle) {
+    if (sameTitle.isEmpty())
+        return zip_file_add(zip, rawName.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS);
+    const zip_uint64_t index = sameTitle.front();
+    for (qsizetype i = 1; i < sameTitle.size(); ++i) {
+        if (zip_delete(zip, sameTitle[i]) != 0)
+            return -1;
+    }
+    // The old name may have been UTF-8 or OEM bytes and may carry a Unicode-path field
+    // that would no longer match; the entry is rewritten like a new one.
+    if (zip_file_rename(zip, index, rawName.constData(), ZIP_FL_ENC_GUESS) != 0 ||
+        zip_file_replace(zip, index, source, 0) != 0)
+        return -1;
+    zip_file_extra_field_delete_by_id(zip, index, kUnicodePathField, ZIP_EXTRA_FIELD_ALL,
+                                      ZIP_FL_CENTRAL | ZIP_FL_LOCAL);
+    return zip_int64_t(index);
+}
+
+bool setEntryAttributes(zip_t* zip, zip_uint64_t index, const QString& name,
+                        const ArchivePassword& password) {
+    const bool stored = compressionFor(name) == EntryCompression::Stored;
+    return zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX,
+                                            kRegularFileMode << 16) == 0 &&
+           zip_set_file_compression(zip, index, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                    stored ? 0 : 9) == 0 &&
+           zip_file_set_encryption(zip, index, ZIP_EM_TRAD_PKWARE, password.bytes().constData()) ==
+               0;
+}
+
+} // namespace
+
+QString entryNameProblem(const QString& name) {
+    if (name.isEmpty())
+        return QStringLiteral("An entry name cannot be empty");
+    if (name.contains(QChar(0)))
+        return QStringLiteral("An entry name cannot contain a NUL character");
+    if (!isCp1254(name))
+        return QStringLiteral("The entry name \"%1\" has characters outside code page 1254")
+            .arg(name);
+    if (name.size() > kMaxNameBytes)
+        return QStringLiteral("The entry name is too long");
+    return {};
+}
+
+std::optional<QByteArray> stageEntry(ArchiveSnapshot& snapshot, const QString& name,
+                                     const QByteArray& data, const ArchivePassword& password,
+                                     QString& error) {
+    zip_t* zip = snapshot.zip();
+    const QByteArray rawName = toCp1254(name);
+    zip_source_t* source = zip_source_buffer(zip, data.constData(), zip_uint64_t(data.size()), 0);
+    if (!source) {
+        error = QString::fromLocal8Bit(zip_strerror(zip));
+        return std::nullopt;
+    }
+    const zip_int64_t index = placeEntry(zip, rawName, source, snapshot.indicesOf(name));
+    if (index < 0) {
+        zip_source_free(source);
+        error = QString::fromLocal8Bit(zip_strerror(zip));
+        return std::nullopt;
+    }
+    if (!setEntryAttributes(zip, zip_uint64_t(index), name, password)) {
+        error = QString::fromLocal8Bit(zip_strerror(zip));
+        return std::nullopt;
+    }
+    return rawName;
+}
+
+} // namespace pelvano::content

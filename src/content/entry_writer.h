@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/archive_password.h"
+#include "content/archive_snapshot.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace pelvano::content {
+
+// Why a title cannot become an entry name; empty when it can. A name must survive the
+// trip through code page 1254 unchanged.
+QString entryNameProblem(const QString& name);
+
+// Stages the entry among the snapshot's changes: it takes the place of the first entry of
+// the same title (further ones of that title go), or is added at the end. The name is
+// stored as code page 1254 bytes from a Unix host, the data compressed by the name's
+// suffix and encrypted with traditional PKWARE encryption. `data` must stay alive until
+// the snapshot is committed. Returns the raw name, or nothing with the reason in `error`.
+std::optional<QByteArray> stageEntry(ArchiveSnapshot& snapshot, const QString& name,
+                                     const QByteArray& data, const ArchivePassword& password,
+                                     QString& error);
+
+} // namespace pelvano::content

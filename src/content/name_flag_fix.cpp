@@ -1,0 +1,59 @@
+#include "content/name_flag_fix.h"
+
+#include "content/central_directory.h"
+
+#include <QtEndian>
+
+#include <optional>
+
+namespace pelvano::content {
+
+namespace {
+
+constexpr quint32 kLocalSignature = 0x04034b50;
+constexpr qint64 kLocalHeaderSize = 30;
+constexpr qint64 kLocalFlagsAt = 6;
+constexpr qint64 kLocalNameSizeAt = 26;
+constexpr qint64 kRecordFlagsAt = 8;
+
+bool writeFlags(QFile& file, qint64 at, quint16 flags) {
+    char bytes[2];
+    qToLittleEndian(flags, bytes);
+    return file.seek(at) && file.write(bytes, 2) == 2;
+}
+
+// The flags of the record's local header, when the header is where the record says.
+std::optional<quint16> localFlags(QFile& file, const CentralRecord& record) {
+    if (!file.seek(record.localHeaderOffset))
+        return std::nullopt;
+    const QByteArray header = file.read(kLocalHeaderSize + record.rawName.size());
+    if (header.size() != kLocalHeaderSize + record.rawName.size() ||
+        qFromLittleEndian<quint32>(header.constData()) != kLocalSignature ||
+        qFromLittleEndian<quint16>(header.constData() + kLocalNameSizeAt) !=
+            record.rawName.size() ||
+        !header.endsWith(record.rawName))
+        return std::nullopt;
+    return qFromLittleEndian<quint16>(header.constData() + kLocalFlagsAt);
+}
+
+} // namespace
+
+bool clearUtf8NameFlags(QFile& written, const QSet<QByteArray>& rawNames) {
+    const auto records = readCentralDirectory(written);
+    if (!records)
+        return false;
+    for (const CentralRecord& record : *records) {
+        if (!(record.flags & kUtf8NameFlag) || !rawNames.contains(record.rawName))
+            continue;
+        const auto local = localFlags(written, record);
+        if (!local ||
+            !writeFlags(written, record.localHeaderOffset + kLocalFlagsAt,
+                        *local & ~kUtf8NameFlag) ||
+            !writeFlags(written, record.recordOffset + kRecordFlagsAt,
+                        record.flags & ~kUtf8NameFlag))
+            return false;
+    }
+    return written.flush();
+}
+
+} // namespace pelvano::content

@@ -1,0 +1,85 @@
+#include "content/replacement_file.h"
+
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pelvano::content {
+
+namespace {
+
+constexpr int kNameAttempts = 16;
+
+// A new archive gets the mode any new file gets (0666 less the umask, applied by the
+// kernel); a replaced one keeps its own.
+int createExclusive(const QByteArray& path, const QByteArray& targetPath) {
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    struct stat target {};
+    if (fd >= 0 && ::stat(targetPath.constData(), &target) == 0)
+        ::fchmod(fd, target.st_mode & 07777);
+    return fd;
+}
+
+} // namespace
+
+ReplacementFile::ReplacementFile(QString targetPath) : targetPath_(std::move(targetPath)) {}
+
+ReplacementFile::~ReplacementFile() {
+    discard();
+}
+
+bool ReplacementFile::open() {
+    const QByteArray target = QFile::encodeName(targetPath_);
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QString candidate =
+            targetPath_ +
+            QStringLiteral(".%1").arg(QRandomGenerator::global()->generate() & 0xffffff, 6, 16,
+                                      QLatin1Char('0'));
+        const int fd = createExclusive(QFile::encodeName(candidate), target);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return false;
+        temporaryPath_ = candidate;
+        if (file_.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle))
+            return true;
+        ::close(fd);
+        discard();
+        errno = EIO;
+        return false;
+    }
+    errno = EEXIST;
+    return false;
+}
+
+bool ReplacementFile::commit() {
+    if (!file_.flush() || ::fsync(file_.handle()) != 0) {
+        const int reason = errno;
+        discard();
+        errno = reason;
+        return false;
+    }
+    file_.close();
+    if (std::rename(QFile::encodeName(temporaryPath_).constData(),
+                    QFile::encodeName(targetPath_).constData()) != 0) {
+        const int reason = errno;
+        discard();
+        errno = reason;
+        return false;
+    }
+    temporaryPath_.clear();
+    return true;
+}
+
+void ReplacementFile::discard() {
+    file_.close();
+    if (!temporaryPath_.isEmpty())
+        ::unlink(QFile::encodeName(temporaryPath_).constData());
+    temporaryPath_.clear();
+}
+
+} // namespace pelvano::content

@@ -1,0 +1,125 @@
+#include "archive_test_support.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QtEndian>
+
+namespace pelvano::content::test {
+
+namespace {
+
+constexpr qint64 kRecordCrcAt = 16;
+constexpr qint64 kRecordSizeAt = 24;
+constexpr qint64 kLocalCrcAt = 14;
+constexpr qint64 kLocalSizeAt = 22;
+
+const char* const kWords[] = {
+    "vergi",
+    "usul",
+    "kanunu",
+    "madde",
+    "\\'fcz\\'e7\\'fcnc\\'fc",
+    "m\\'fckellef",
+    "beyan",
+    "\\'f6deme",
+    "tebli\\'f0",
+    "gelir",
+    "kurumlar",
+    "\\'dd\\'e7in",
+    "s\\'fcre",
+    "ceza",
+    "faiz",
+    "tahsil",
+    "\\'fe\\'fcphe",
+    "ba\\'f0\\'fd\\'fd",
+};
+
+} // namespace
+
+QByteArray rtfDocument(int size, int seed) {
+    QRandomGenerator random(quint32(seed) * 2654435761u + 1);
+    QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fnil\\fcharset162 Tahoma;}}"
+        "{\\colortbl ;\\red0\\green0\\blue128;}\\viewkind4\\uc1\\pard\\cf1\\b\\f0\\fs20 ";
+    rtf += "Belge " + QByteArray::number(seed) + "\\b0\\par\n";
+    while (rtf.size() < size - 8) {
+        rtf += kWords[random.bounded(int(std::size(kWords)))];
+        rtf += random.bounded(12) == 0 ? "\\par\n" : " ";
+    }
+    rtf += "\\par\n}";
+    return rtf;
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+void patchBytes(const QString& path, qint64 offset, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite) && file.seek(offset))
+        file.write(bytes);
+}
+
+QByteArray littleEndian16(quint16 value) {
+    QByteArray bytes(2, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray littleEndian32(quint32 value) {
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+std::vector<CentralRecord> centralRecords(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return readCentralDirectory(file).value_or(std::vector<CentralRecord>());
+}
+
+void patchCrc(const QString& path, int entry, quint32 crc) {
+    const CentralRecord record = centralRecords(path).at(entry);
+    patchBytes(path, record.recordOffset + kRecordCrcAt, littleEndian32(crc));
+    patchBytes(path, record.localHeaderOffset + kLocalCrcAt, littleEndian32(crc));
+}
+
+void patchUncompressedSize(const QString& path, int entry, quint32 size) {
+    const CentralRecord record = centralRecords(path).at(entry);
+    patchBytes(path, record.recordOffset + kRecordSizeAt, littleEndian32(size));
+    patchBytes(path, record.localHeaderOffset + kLocalSizeAt, littleEndian32(size));
+}
+
+void patchVersionMadeBy(const QString& path, int entry, quint16 versionMadeBy) {
+    const CentralRecord record = centralRecords(path).at(entry);
+    patchBytes(path, record.recordOffset + 4, littleEndian16(versionMadeBy));
+}
+
+ToolRun runTool(const QString& program, const QStringList& arguments,
+                const QString& workingFolder) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput()};
+}
+
+QString findTool(const QString& name) {
+    return QStandardPaths::findExecutable(name);
+}
+
+} // namespace pelvano::content::test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "content/archive_password.h"
+#include "content/central_directory.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace pelvano::content::test {
+
+// A test password only; every archive a test writes is encrypted with it.
+inline const QByteArray kTestPasswordText = QByteArrayLiteral("deneme sifre 42");
+inline ArchivePassword testPassword() {
+    return ArchivePassword(kTestPasswordText);
+}
+
+// Rich text of about `size` bytes in the manner of a Windows rich-edit control, with
+// code-page-1254 escapes; the seed makes each document different.
+QByteArray rtfDocument(int size, int seed);
+
+QByteArray readBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+// Overwrites bytes in place at `offset`.
+void patchBytes(const QString& path, qint64 offset, const QByteArray& bytes);
+QByteArray littleEndian16(quint16 value);
+QByteArray littleEndian32(quint32 value);
+std::vector<CentralRecord> centralRecords(const QString& path);
+
+// Fields of one entry, written into both its central record and its local header.
+void patchCrc(const QString& path, int entry, quint32 crc);
+void patchUncompressedSize(const QString& path, int entry, quint32 size);
+void patchVersionMadeBy(const QString& path, int entry, quint16 versionMadeBy);
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray output;
+};
+// Runs a program without a shell; an empty `program` path means the tool is missing.
+ToolRun runTool(const QString& program, const QStringList& arguments,
+                const QString& workingFolder = {});
+QString findTool(const QString& name);
+
+} // namespace pelvano::content::test
