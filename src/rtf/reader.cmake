@@ -1,4 +1,34 @@
 target_sources(pelvano_rtf PRIVATE
+  block_layout.cpp
+  block_layout.h
+  code_page.cpp
+  code_page.h
+  content_sink.h
+  control_words.cpp
+  control_words.h
+  destination.h
+  document_sink.cpp
+  document_sink.h
+  document_tables.cpp
+  document_tables.h
+  field_instruction.cpp
+  field_instruction.h
+  formats.cpp
+  formats.h
+  interpreter.cpp
+  interpreter.h
+  interpreter_structure.cpp
+  interpreter_tables.cpp
+  interpreter_text.cpp
+  interpreter_words.cpp
+  picture.cpp
+  picture.h
+  reader_state.h
   rtf_document.h
   rtf_reader.cpp
+  text_sink.cpp
+  text_sink.h
+  tokenizer.cpp
+  tokenizer.h
+  units.h
 )

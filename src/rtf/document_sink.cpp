@@ -1,0 +1,125 @@
+#include "rtf/document_sink.h"
+
+#include "rtf/formats.h"
+#include "rtf/picture.h"
+#include "rtf/units.h"
+
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QTextList>
+#include <QTextTable>
+#include <QUrl>
+
+namespace pelvano::rtf {
+namespace {
+
+quint64 listKey(const ParaState& paragraph, int style) {
+    const ListRef& list = paragraph.list;
+    return quint64(list.source) << 56 | quint64(quint8(style)) << 48 | quint64(list.level) << 40 |
+           quint32(list.override);
+}
+
+bool continuesAcrossParagraphs(quint64 key) {
+    return key >> 56 == quint64(ListRef::Source::Override);
+}
+
+} // namespace
+
+DocumentSink::DocumentSink(QTextDocument& document, const DocumentTables& tables)
+    : document_(document), documentTables_(tables), cursor_(&document) {}
+
+const QTextCharFormat& DocumentSink::format(const CharState& state) {
+    if (!hasFormat_ || !(state == formatState_)) {
+        format_ = charFormat(state, documentTables_);
+        formatState_ = state;
+        hasFormat_ = true;
+    }
+    return format_;
+}
+
+void DocumentSink::insertText(QStringView text, const CharState& state) {
+    cursor_.insertText(text.toString(), format(state));
+}
+
+void DocumentSink::insertPicture(const PictureData& picture) {
+    const QImage image = pictureImage(picture);
+    const QString name = QStringLiteral("rtf-picture-%1").arg(++pictures_);
+    document_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    const QSizeF size = pictureDisplaySize(picture, image);
+    QTextImageFormat format;
+    format.setName(name);
+    format.setWidth(size.width());
+    format.setHeight(size.height());
+    cursor_.insertImage(format);
+}
+
+void DocumentSink::formatBlock(const ParaState& paragraph, const CharState& state) {
+    cursor_.setBlockFormat(blockFormat(paragraph));
+    if (cursor_.block().length() == 1)
+        cursor_.setBlockCharFormat(format(state));
+    joinList(paragraph);
+}
+
+void DocumentSink::joinList(const ParaState& paragraph) {
+    const QTextListFormat list = listFormat(paragraph, documentTables_);
+    if (list.style() == QTextListFormat::ListStyleUndefined) {
+        lists_.removeIf([](auto entry) { return !continuesAcrossParagraphs(entry.key()); });
+        return;
+    }
+    const quint64 key = listKey(paragraph, list.style());
+    if (QTextList* open = lists_.value(key))
+        open->add(cursor_.block());
+    else
+        lists_.insert(key, cursor_.createList(list));
+}
+
+void DocumentSink::breakBlock() {
+    cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
+}
+
+void DocumentSink::openTable() {
+    QTextTableFormat format;
+    format.setBorder(1);
+    format.setCellPadding(2);
+    format.setCellSpacing(0);
+    QTextTable* table = cursor_.insertTable(1, 1, format);
+    openTables_.push_back({table, {}});
+    cursor_ = table->cellAt(0, 0).firstCursorPosition();
+}
+
+void DocumentSink::enterCell(int row, int column) {
+    QTextTable* table = openTables_.back().table;
+    if (row >= table->rows())
+        table->appendRows(row + 1 - table->rows());
+    if (column >= table->columns())
+        table->appendColumns(column + 1 - table->columns());
+    cursor_ = table->cellAt(row, column).firstCursorPosition();
+}
+
+void DocumentSink::endRow(const QList<int>& boundaries) {
+    openTables_.back().boundaries = boundaries;
+}
+
+void DocumentSink::closeTable() {
+    const OpenTable open = openTables_.back();
+    openTables_.pop_back();
+    applyColumnWidths(open);
+    cursor_.setPosition(open.table->lastPosition() + 1);
+}
+
+void DocumentSink::applyColumnWidths(const OpenTable& open) {
+    if (open.boundaries.size() != open.table->columns())
+        return;
+    QList<QTextLength> widths;
+    int left = 0;
+    for (int boundary : open.boundaries) {
+        widths.append(
+            QTextLength(QTextLength::FixedLength, twipsToPixels(qMax(boundary - left, 0))));
+        left = qMax(left, boundary);
+    }
+    QTextTableFormat format = open.table->format();
+    format.setColumnWidthConstraints(widths);
+    open.table->setFormat(format);
+}
+
+} // namespace pelvano::rtf

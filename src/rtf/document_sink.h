@@ -1,0 +1,55 @@
+#pragma once
+
+#include "rtf/content_sink.h"
+#include "rtf/document_tables.h"
+
+#include <QHash>
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+#include <vector>
+
+class QTextDocument;
+class QTextList;
+class QTextTable;
+
+// Builds a QTextDocument through one cursor, run by run.
+namespace pelvano::rtf {
+
+class DocumentSink final : public ContentSink {
+public:
+    DocumentSink(QTextDocument& document, const DocumentTables& tables);
+
+    bool wantsFormatting() const override { return true; }
+    void insertText(QStringView text, const CharState& format) override;
+    void insertPicture(const PictureData& picture) override;
+    void formatBlock(const ParaState& paragraph, const CharState& format) override;
+    void breakBlock() override;
+    void openTable() override;
+    void enterCell(int row, int column) override;
+    void endRow(const QList<int>& boundaries) override;
+    void closeTable() override;
+
+private:
+    struct OpenTable {
+        QTextTable* table;
+        QList<int> boundaries;
+    };
+
+    const QTextCharFormat& format(const CharState& state);
+    void joinList(const ParaState& paragraph);
+    void applyColumnWidths(const OpenTable& open);
+
+    QTextDocument& document_;
+    const DocumentTables& documentTables_;
+    QTextCursor cursor_;
+    CharState formatState_;
+    QTextCharFormat format_;
+    bool hasFormat_ = false;
+    std::vector<OpenTable> openTables_;
+    // Lists that the next list paragraph of the same kind and level continues.
+    QHash<quint64, QTextList*> lists_;
+    int pictures_ = 0;
+};
+
+} // namespace pelvano::rtf

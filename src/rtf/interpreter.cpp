@@ -1,0 +1,136 @@
+#include "rtf/interpreter.h"
+
+#include "rtf/content_sink.h"
+
+namespace pelvano::rtf {
+namespace {
+
+bool isRtfWord(std::string_view name) {
+    return name.size() == 3 && (name[0] | 0x20) == 'r' && (name[1] | 0x20) == 't' &&
+           (name[2] | 0x20) == 'f';
+}
+
+} // namespace
+
+Interpreter::Interpreter(ContentSink& sink, DocumentTables& tables)
+    : sink_(sink), tables_(tables), formatted_(sink.wantsFormatting()), layout_(sink) {}
+
+bool Interpreter::read(QByteArrayView data) {
+    tokenizer_.emplace(data);
+    if (tokenizer_->next().kind != Token::Kind::GroupOpen)
+        return false;
+    const Token first = tokenizer_->next();
+    if (first.kind != Token::Kind::Word || !isRtfWord(first.text))
+        return false;
+    stack_.reserve(kMaxGroupDepth);
+    stack_.emplace_back();
+    run();
+    finish();
+    return true;
+}
+
+void Interpreter::run() {
+    while (!ended_) {
+        const Token token = tokenizer_->next();
+        switch (token.kind) {
+        case Token::Kind::End:
+            return;
+        case Token::Kind::GroupOpen:
+            openGroup();
+            break;
+        case Token::Kind::GroupClose:
+            if (!closeGroup())
+                return;
+            break;
+        case Token::Kind::Word:
+            controlWord(token.text, token);
+            break;
+        case Token::Kind::Symbol: {
+            const char symbol = char(token.byte);
+            controlWord(std::string_view(&symbol, 1), token);
+            break;
+        }
+        case Token::Kind::Hex:
+            textByte(token.byte);
+            break;
+        case Token::Kind::Text:
+            textBytes(token.text);
+            break;
+        case Token::Kind::Binary:
+            if (skip_ > 0)
+                --skip_;
+            else if (state().destination == Destination::Picture)
+                picture_.bytes.append(token.text.data(), qsizetype(token.text.size()));
+            break;
+        }
+    }
+}
+
+void Interpreter::openGroup() {
+    skip_ = 0;
+    ignorable_ = false;
+    highSurrogate_ = 0;
+    if (int(stack_.size()) >= kMaxGroupDepth) {
+        tokenizer_->skipGroup();
+        return;
+    }
+    stack_.push_back(stack_.back());
+}
+
+bool Interpreter::closeGroup() {
+    skip_ = 0;
+    ignorable_ = false;
+    highSurrogate_ = 0;
+    if (stack_.size() == 1)
+        return false;
+    const GroupState closed = stack_.back();
+    stack_.pop_back();
+    groupClosed(closed, stack_.back());
+    return true;
+}
+
+void Interpreter::skipGroup() {
+    tokenizer_->skipGroup();
+    if (stack_.size() == 1)
+        ended_ = true;
+    else
+        stack_.pop_back();
+}
+
+void Interpreter::groupClosed(const GroupState& closed, GroupState& parent) {
+    switch (closed.destination) {
+    case Destination::FontTable:
+        commitFont();
+        break;
+    case Destination::ListTable:
+        if (parent.destination != Destination::ListTable)
+            commitList();
+        break;
+    case Destination::ListOverrides:
+        if (parent.destination != Destination::ListOverrides)
+            commitOverride();
+        break;
+    case Destination::Picture:
+        if (parent.destination != Destination::Picture)
+            insertPicture();
+        break;
+    case Destination::Numbering:
+        if (parent.destination != Destination::Numbering)
+            parent.paragraph.list = closed.paragraph.list;
+        break;
+    default:
+        break;
+    }
+    if (closed.field != parent.field)
+        fields_.resize(std::max(parent.field + 1, 0));
+}
+
+void Interpreter::finish() {
+    flushRun();
+    const int depth = state().paragraph.depth();
+    if (!layout_.hasPendingBreak() && layout_.isReadyFor(depth))
+        sink_.formatBlock(state().paragraph, state().character);
+    layout_.finish();
+}
+
+} // namespace pelvano::rtf

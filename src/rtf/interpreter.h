@@ -1,0 +1,123 @@
+#pragma once
+
+#include "rtf/block_layout.h"
+#include "rtf/code_page.h"
+#include "rtf/control_words.h"
+#include "rtf/document_tables.h"
+#include "rtf/picture.h"
+#include "rtf/reader_state.h"
+#include "rtf/tokenizer.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// Reads RTF: keeps the group state stack, carries out control words and hands the document's
+// content to a sink. One interpreter reads one document.
+namespace pelvano::rtf {
+
+class ContentSink;
+
+class Interpreter {
+public:
+    // Groups nested deeper than this are skipped with their content.
+    static constexpr int kMaxGroupDepth = 1000;
+
+    Interpreter(ContentSink& sink, DocumentTables& tables);
+
+    // False when the data does not open with the {\rtf group; the sink then got nothing.
+    bool read(QByteArrayView data);
+
+private:
+    struct PendingFont {
+        int id = -1;
+        int charset = 1;
+        QString name;
+    };
+    struct PendingColor {
+        int rgb = 0;
+        bool given = false;
+    };
+    struct PendingList {
+        int id = -1;
+        QList<int> levels;
+    };
+    struct PendingOverride {
+        int listId = -1;
+        int override = -1;
+    };
+
+    GroupState& state() { return stack_.back(); }
+    void run();
+    void openGroup();
+    // False when the document's own group has closed.
+    bool closeGroup();
+    void groupClosed(const GroupState& closed, GroupState& parent);
+    void skipGroup();
+
+    void controlWord(std::string_view name, const Token& token);
+    void act(const ControlWord& word, const Token& token);
+    void enterDestination(Destination destination);
+    void characterProperty(Action action, int code, const Token& token);
+    void paragraphProperty(Action action, int code, const Token& token);
+    void tableProperty(Action action, int code, const Token& token);
+    void listProperty(Action action, int code, const Token& token);
+    void pictureProperty(Action action, int code, const Token& token);
+    void documentProperty(Action action, int code, const Token& token);
+
+    void textBytes(std::string_view bytes);
+    void textByte(unsigned char byte);
+    void character(char16_t c);
+    void unicode(int value);
+    void collect(QStringView text);
+    void prepareRun();
+    void flushRun();
+    const CodePage& currentPage();
+
+    void endParagraph();
+    void endCell(int level);
+    void endRow(int level);
+    void insertPicture();
+    void finish();
+
+    void fontTableText(QStringView text);
+    void colorTableText(QStringView text);
+    void commitFont();
+    void commitList();
+    void commitOverride();
+    int linkOf(const QString& instruction);
+
+    ContentSink& sink_;
+    DocumentTables& tables_;
+    const bool formatted_;
+    BlockLayout layout_;
+    std::optional<Tokenizer> tokenizer_;
+    std::vector<GroupState> stack_;
+    bool ended_ = false;
+
+    QString run_;
+    CharState runFormat_;
+    int skip_ = 0;
+    bool ignorable_ = false;
+    char16_t highSurrogate_ = 0;
+
+    const CodePage* page_ = nullptr;
+    int pageFont_ = 0;
+    int pageGeneration_ = -1;
+    int tablesGeneration_ = 0;
+
+    PendingFont font_;
+    PendingColor color_;
+    PendingList list_;
+    PendingOverride override_;
+    std::vector<QString> fields_;
+    PictureData picture_;
+    std::array<QList<int>, BlockLayout::kMaxTableDepth + 1> rowBoundaries_;
+};
+
+} // namespace pelvano::rtf

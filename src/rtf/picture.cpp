@@ -1,0 +1,75 @@
+#include "rtf/picture.h"
+
+#include "rtf/units.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+namespace pelvano::rtf {
+namespace {
+
+constexpr qreal kMaxSide = 4000;
+constexpr int kPlaceholderSide = 16;
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+QImage placeholder() {
+    QImage image(kPlaceholderSide, kPlaceholderSide, QImage::Format_RGB32);
+    image.fill(QColor(0xe0, 0xe0, 0xe0));
+    for (int i = 0; i < kPlaceholderSide; ++i) {
+        const QRgb edge = qRgb(0x90, 0x90, 0x90);
+        image.setPixel(i, 0, edge);
+        image.setPixel(i, kPlaceholderSide - 1, edge);
+        image.setPixel(0, i, edge);
+        image.setPixel(kPlaceholderSide - 1, i, edge);
+    }
+    return image;
+}
+
+qreal side(int goalTwips, int scalePercent, int imagePixels) {
+    const qreal scale = std::clamp(scalePercent, 1, 1000) / 100.0;
+    const qreal pixels = goalTwips > 0 ? twipsToPixels(goalTwips) : imagePixels;
+    return std::clamp(pixels * scale, 1.0, kMaxSide);
+}
+
+} // namespace
+
+void PictureData::appendHex(std::string_view text) {
+    for (char c : text) {
+        const int digit = hexDigit(c);
+        if (digit < 0)
+            continue;
+        if (pendingNibble_ < 0) {
+            pendingNibble_ = digit;
+        } else {
+            bytes.append(char(pendingNibble_ * 16 + digit));
+            pendingNibble_ = -1;
+        }
+    }
+}
+
+QImage pictureImage(const PictureData& picture) {
+    if (picture.kind != PictureKind::Other) {
+        const QImage image =
+            QImage::fromData(picture.bytes, picture.kind == PictureKind::Png ? "PNG" : "JPEG");
+        if (!image.isNull())
+            return image;
+    }
+    return placeholder();
+}
+
+QSizeF pictureDisplaySize(const PictureData& picture, const QImage& image) {
+    return {side(picture.goalWidth, picture.scaleX, image.width()),
+            side(picture.goalHeight, picture.scaleY, image.height())};
+}
+
+} // namespace pelvano::rtf

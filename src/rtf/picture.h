@@ -1,0 +1,36 @@
+#pragma once
+
+#include "rtf/control_words.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSizeF>
+
+#include <string_view>
+
+// A \pict group: its kind, sizes and data, and the image the document shows for it.
+namespace pelvano::rtf {
+
+struct PictureData {
+    PictureKind kind = PictureKind::Other;
+    // \picwgoal, \pichgoal in twips; 0 when not given.
+    int goalWidth = 0;
+    int goalHeight = 0;
+    int scaleX = 100;
+    int scaleY = 100;
+    QByteArray bytes;
+
+    // Hex digits of the data; anything else between them is ignored.
+    void appendHex(std::string_view text);
+
+private:
+    int pendingNibble_ = -1;
+};
+
+// The decoded PNG or JPEG, or a grey placeholder for other kinds and undecodable data.
+QImage pictureImage(const PictureData& picture);
+
+// The size shown, in pixels: the goal size scaled, else the image's own size.
+QSizeF pictureDisplaySize(const PictureData& picture, const QImage& image);
+
+} // namespace pelvano::rtf

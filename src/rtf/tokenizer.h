@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArrayView>
+
+#include <string_view>
+
+// Splits RTF bytes into groups, control words, control symbols, \'xx bytes, text runs and
+// \bin data. Every token is a view into the input; nothing is copied.
+namespace pelvano::rtf {
+
+struct Token {
+    enum class Kind : unsigned char { End, GroupOpen, GroupClose, Word, Symbol, Hex, Text, Binary };
+    Kind kind = Kind::End;
+    bool hasParameter = false;
+    // The control symbol's character, or the byte of \'xx.
+    unsigned char byte = 0;
+    int parameter = 0;
+    // The control word's name (at most kMaxWordLength letters), a text run, or \bin data.
+    std::string_view text;
+};
+
+class Tokenizer {
+public:
+    static constexpr int kMaxWordLength = 32;
+
+    explicit Tokenizer(QByteArrayView data);
+
+    Token next();
+    // Consumes the rest of the group whose '{' was the last token, through its matching '}'
+    // or to the end of the data; \bin data inside is skipped by its count.
+    void skipGroup();
+
+private:
+    Token control();
+    Token word();
+    Token hex();
+
+    const char* pos_;
+    const char* end_;
+};
+
+} // namespace pelvano::rtf
