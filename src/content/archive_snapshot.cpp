@@ -37,8 +37,9 @@ std::optional<std::unique_ptr<QFile>> openExisting(const QString& path, QString&
 
 } // namespace
 
-ArchiveSnapshot::ArchiveSnapshot(zip_t* zip, ArchiveFileSource* source, QStringList names)
-    : zip_(zip), source_(source), names_(std::move(names)) {
+ArchiveSnapshot::ArchiveSnapshot(zip_t* zip, ArchiveFileSource* source, QStringList names,
+                                 QByteArrayList rawNames)
+    : zip_(zip), source_(source), names_(std::move(names)), rawNames_(std::move(rawNames)) {
     for (qsizetype i = 0; i < names_.size(); ++i)
         indices_.insert(names_[i], zip_uint64_t(i));
 }
@@ -76,10 +77,15 @@ std::unique_ptr<ArchiveSnapshot> ArchiveSnapshot::open(const QString& path, QStr
         return nullptr;
     }
     QStringList names;
+    QByteArrayList rawNames;
     names.reserve(qsizetype(records->size()));
-    for (const CentralRecord& record : *records)
+    rawNames.reserve(qsizetype(records->size()));
+    for (const CentralRecord& record : *records) {
         names.push_back(decodeEntryName(record));
-    return std::unique_ptr<ArchiveSnapshot>(new ArchiveSnapshot(zip, source, std::move(names)));
+        rawNames.push_back(record.rawName);
+    }
+    return std::unique_ptr<ArchiveSnapshot>(
+        new ArchiveSnapshot(zip, source, std::move(names), std::move(rawNames)));
 }
 
 QList<zip_uint64_t> ArchiveSnapshot::indicesOf(const QString& name) const {

@@ -2,6 +2,7 @@
 
 #include "content/archive_file_source.h"
 
+#include <QByteArrayList>
 #include <QMultiHash>
 #include <QSet>
 #include <QString>
@@ -30,6 +31,8 @@ public:
     // Every entry of that title, in directory order (an archive made elsewhere may hold
     // one title twice).
     QList<zip_uint64_t> indicesOf(const QString& name) const;
+    // The name bytes as stored.
+    const QByteArray& rawName(zip_uint64_t index) const { return rawNames_.at(qsizetype(index)); }
     zip_t* zip() const { return zip_; }
 
     // Writes the changes made through zip() into the file, first clearing the UTF-8 flag
@@ -37,11 +40,13 @@ public:
     bool commit(const QSet<QByteArray>& rawNamesWritten, QString& error);
 
 private:
-    ArchiveSnapshot(zip_t* zip, ArchiveFileSource* source, QStringList names);
+    ArchiveSnapshot(zip_t* zip, ArchiveFileSource* source, QStringList names,
+                    QByteArrayList rawNames);
 
     zip_t* zip_;
     ArchiveFileSource* source_;
     QStringList names_;
+    QByteArrayList rawNames_;
     QMultiHash<QString, zip_uint64_t> indices_;
 };
 

@@ -12,8 +12,9 @@ constexpr zip_uint16_t kUnicodePathField = 0x7075;
 constexpr qsizetype kMaxNameBytes = 0xffff;
 
 // On failure the source has not been taken over by an entry.
-zip_int64_t placeEntry(zip_t* zip, const QByteArray& rawName, zip_source_t* source,
-                       const QList<zip_uint64_t>& sameTitle) {
+zip_int64_t placeEntry(const ArchiveSnapshot& snapshot, const QByteArray& rawName,
+                       zip_source_t* source, const QList<zip_uint64_t>& sameTitle) {
+    zip_t* zip = snapshot.zip();
     if (sameTitle.isEmpty())
         return zip_file_add(zip, rawName.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS);
     const zip_uint64_t index = sameTitle.front();
@@ -22,8 +23,10 @@ zip_int64_t placeEntry(zip_t* zip, const QByteArray& rawName, zip_source_t* sour
             return -1;
     }
     // The old name may have been UTF-8 or OEM bytes and may carry a Unicode-path field
-    // that would no longer match; the entry is rewritten like a new one.
-    if (zip_file_rename(zip, index, rawName.constData(), ZIP_FL_ENC_GUESS) != 0 ||
+    // that would no longer match; the entry is rewritten like a new one. libzip refuses
+    // to rename an entry to the bytes it already has.
+    const bool renamed = snapshot.rawName(index) != rawName;
+    if ((renamed && zip_file_rename(zip, index, rawName.constData(), ZIP_FL_ENC_GUESS) != 0) ||
         zip_file_replace(zip, index, source, 0) != 0)
         return -1;
     zip_file_extra_field_delete_by_id(zip, index, kUnicodePathField, ZIP_EXTRA_FIELD_ALL,
@@ -67,7 +70,7 @@ std::optional<QByteArray> stageEntry(ArchiveSnapshot& snapshot, const QString& n
         error = QString::fromLocal8Bit(zip_strerror(zip));
         return std::nullopt;
     }
-    const zip_int64_t index = placeEntry(zip, rawName, source, snapshot.indicesOf(name));
+    const zip_int64_t index = placeEntry(snapshot, rawName, source, snapshot.indicesOf(name));
     if (index < 0) {
         zip_source_free(source);
         error = QString::fromLocal8Bit(zip_strerror(zip));

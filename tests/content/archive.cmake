@@ -6,3 +6,18 @@ pelvano_test(test_content_archive
   SOURCES test_content_archive.cpp
   LIBS pelvano_archive_test_support PkgConfig::LIBZIP
   LABELS content)
+
+pelvano_test(test_archive_bad_input
+  SOURCES test_archive_bad_input.cpp
+  LIBS pelvano_archive_test_support PkgConfig::LIBZIP
+  LABELS content)
+
+pelvano_test(test_archive_interop
+  SOURCES test_archive_interop.cpp
+  LIBS pelvano_archive_test_support
+  LABELS content)
+
+pelvano_test(test_archive_names
+  SOURCES test_archive_names.cpp
+  LIBS pelvano_content
+  LABELS content)

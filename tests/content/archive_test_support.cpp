@@ -105,13 +105,19 @@ void patchVersionMadeBy(const QString& path, int entry, quint16 versionMadeBy) {
     patchBytes(path, record.recordOffset + 4, littleEndian16(versionMadeBy));
 }
 
-ToolRun runTool(const QString& program, const QStringList& arguments,
-                const QString& workingFolder) {
+ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workingFolder,
+                const QByteArray& input) {
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     if (!workingFolder.isEmpty())
         process.setWorkingDirectory(workingFolder);
+    // 7-Zip reads and writes file names in the locale's encoding.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
     if (!process.waitForFinished(120000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,

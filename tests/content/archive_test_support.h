@@ -38,9 +38,9 @@ struct ToolRun {
     int exitCode = -1;
     QByteArray output;
 };
-// Runs a program without a shell; an empty `program` path means the tool is missing.
+// Runs a program without a shell, `input` on its standard input.
 ToolRun runTool(const QString& program, const QStringList& arguments,
-                const QString& workingFolder = {});
+                const QString& workingFolder = {}, const QByteArray& input = {});
 QString findTool(const QString& name);
 
 } // namespace pelvano::content::test
