@@ -1,20 +1,14 @@
 #include "content/central_directory.h"
 
+#include "content/zip_layout.h"
+
 #include <QtEndian>
 
 namespace pelvano::content {
 
 namespace {
 
-constexpr quint32 kEndSignature = 0x06054b50;
-constexpr quint32 kZip64EndSignature = 0x06064b50;
-constexpr quint32 kZip64LocatorSignature = 0x07064b50;
-constexpr quint32 kRecordSignature = 0x02014b50;
-constexpr qint64 kEndSize = 22;
-constexpr qint64 kZip64LocatorSize = 20;
-constexpr qint64 kZip64EndSize = 56;
-constexpr qint64 kRecordSize = 46;
-constexpr qint64 kMaxCommentSize = 0xffff;
+using namespace zip_layout;
 
 struct DirectoryPlace {
     qint64 offset = 0;
@@ -45,7 +39,8 @@ std::optional<QByteArray> readAt(QIODevice& device, qint64 offset, qint64 size) 
 std::optional<qint64> findEndRecord(const QByteArray& tail, qint64 tailOffset) {
     for (qint64 at = tail.size() - kEndSize; at >= 0; --at) {
         const char* record = tail.constData() + at;
-        if (u32(record) == kEndSignature && at + kEndSize + u16(record + 20) == tail.size())
+        if (u32(record) == kEndSignature &&
+            at + kEndSize + u16(record + kEndCommentSizeAt) == tail.size())
             return tailOffset + at;
     }
     return std::nullopt;
@@ -55,11 +50,13 @@ std::optional<DirectoryPlace> zip64Place(QIODevice& device, qint64 endOffset) {
     const auto locator = readAt(device, endOffset - kZip64LocatorSize, kZip64LocatorSize);
     if (!locator || u32(locator->constData()) != kZip64LocatorSignature)
         return std::nullopt;
-    const auto end = readAt(device, qint64(u64(locator->constData() + 8)), kZip64EndSize);
+    const auto end =
+        readAt(device, qint64(u64(locator->constData() + kZip64LocatorEndOffsetAt)), kZip64EndSize);
     if (!end || u32(end->constData()) != kZip64EndSignature)
         return std::nullopt;
     const char* e = end->constData();
-    return DirectoryPlace{qint64(u64(e + 48)), qint64(u64(e + 40)), u64(e + 32)};
+    return DirectoryPlace{qint64(u64(e + kZip64EndDirectoryOffsetAt)),
+                          qint64(u64(e + kZip64EndDirectorySizeAt)), u64(e + kZip64EndCountAt)};
 }
 
 std::optional<DirectoryPlace> findDirectory(QIODevice& device) {
@@ -72,7 +69,8 @@ std::optional<DirectoryPlace> findDirectory(QIODevice& device) {
     if (!endOffset)
         return std::nullopt;
     const char* end = tail->constData() + (*endOffset - tailOffset);
-    DirectoryPlace place{qint64(u32(end + 16)), qint64(u32(end + 12)), u16(end + 10)};
+    DirectoryPlace place{qint64(u32(end + kEndDirectoryOffsetAt)),
+                         qint64(u32(end + kEndDirectorySizeAt)), u16(end + kEndCountAt)};
     if (place.offset == 0xffffffff || place.size == 0xffffffff || place.count == 0xffff) {
         const auto wide = zip64Place(device, *endOffset);
         if (!wide)
@@ -96,12 +94,14 @@ std::optional<std::vector<CentralRecord>> parseRecords(const QByteArray& directo
         const char* r = directory.constData() + at;
         if (u32(r) != kRecordSignature)
             return std::nullopt;
-        const qint64 nameSize = u16(r + 28);
-        const qint64 recordSize = kRecordSize + nameSize + u16(r + 30) + u16(r + 32);
+        const qint64 nameSize = u16(r + kRecordNameSizeAt);
+        const qint64 recordSize =
+            kRecordSize + nameSize + u16(r + kRecordExtraSizeAt) + u16(r + kRecordCommentSizeAt);
         if (at + recordSize > directory.size())
             return std::nullopt;
-        records.push_back({u16(r + 4), u16(r + 8), QByteArray(r + kRecordSize, nameSize),
-                           place.offset + at, qint64(u32(r + 42))});
+        records.push_back({u16(r + kRecordVersionMadeByAt), u16(r + kRecordFlagsAt),
+                           QByteArray(r + kRecordSize, nameSize), place.offset + at,
+                           qint64(u32(r + kRecordLocalOffsetAt))});
         at += recordSize;
     }
     return records;

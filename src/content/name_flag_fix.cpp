@@ -1,6 +1,7 @@
 #include "content/name_flag_fix.h"
 
 #include "content/central_directory.h"
+#include "content/zip_layout.h"
 
 #include <QtEndian>
 
@@ -10,11 +11,7 @@ namespace pelvano::content {
 
 namespace {
 
-constexpr quint32 kLocalSignature = 0x04034b50;
-constexpr qint64 kLocalHeaderSize = 30;
-constexpr qint64 kLocalFlagsAt = 6;
-constexpr qint64 kLocalNameSizeAt = 26;
-constexpr qint64 kRecordFlagsAt = 8;
+using namespace zip_layout;
 
 bool writeFlags(QFile& file, qint64 at, quint16 flags) {
     char bytes[2];

@@ -1,5 +1,7 @@
 #include "archive_test_support.h"
 
+#include "content/zip_layout.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -10,10 +12,7 @@ namespace pelvano::content::test {
 
 namespace {
 
-constexpr qint64 kRecordCrcAt = 16;
-constexpr qint64 kRecordSizeAt = 24;
-constexpr qint64 kLocalCrcAt = 14;
-constexpr qint64 kLocalSizeAt = 22;
+using namespace zip_layout;
 
 const char* const kWords[] = {
     "vergi",
@@ -50,6 +49,14 @@ QByteArray rtfDocument(int size, int seed) {
     }
     rtf += "\\par\n}";
     return rtf;
+}
+
+QByteArray binaryData(int size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator random(7);
+    for (char& byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
 }
 
 QByteArray readBytes(const QString& path) {
@@ -96,13 +103,21 @@ void patchCrc(const QString& path, int entry, quint32 crc) {
 
 void patchUncompressedSize(const QString& path, int entry, quint32 size) {
     const CentralRecord record = centralRecords(path).at(entry);
-    patchBytes(path, record.recordOffset + kRecordSizeAt, littleEndian32(size));
-    patchBytes(path, record.localHeaderOffset + kLocalSizeAt, littleEndian32(size));
+    patchBytes(path, record.recordOffset + kRecordUncompressedSizeAt, littleEndian32(size));
+    patchBytes(path, record.localHeaderOffset + kLocalUncompressedSizeAt, littleEndian32(size));
 }
 
 void patchVersionMadeBy(const QString& path, int entry, quint16 versionMadeBy) {
     const CentralRecord record = centralRecords(path).at(entry);
-    patchBytes(path, record.recordOffset + 4, littleEndian16(versionMadeBy));
+    patchBytes(path, record.recordOffset + kRecordVersionMadeByAt, littleEndian16(versionMadeBy));
+}
+
+qint64 dataOffset(const QString& path, int entry) {
+    const CentralRecord record = centralRecords(path).at(entry);
+    const QByteArray header = readBytes(path).mid(record.localHeaderOffset, kLocalHeaderSize);
+    return record.localHeaderOffset + kLocalHeaderSize +
+           qFromLittleEndian<quint16>(header.constData() + kLocalNameSizeAt) +
+           qFromLittleEndian<quint16>(header.constData() + kLocalExtraSizeAt);
 }
 
 ToolRun runTool(const QString& program, const QStringList& arguments, const QString& workingFolder,

@@ -20,6 +20,8 @@ inline ArchivePassword testPassword() {
 // Rich text of about `size` bytes in the manner of a Windows rich-edit control, with
 // code-page-1254 escapes; the seed makes each document different.
 QByteArray rtfDocument(int size, int seed);
+// Bytes that do not compress, the same on every run.
+QByteArray binaryData(int size);
 
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
@@ -33,6 +35,8 @@ std::vector<CentralRecord> centralRecords(const QString& path);
 void patchCrc(const QString& path, int entry, quint32 crc);
 void patchUncompressedSize(const QString& path, int entry, quint32 size);
 void patchVersionMadeBy(const QString& path, int entry, quint16 versionMadeBy);
+// Where the entry's stored bytes (encryption header first) begin.
+qint64 dataOffset(const QString& path, int entry);
 
 struct ToolRun {
     int exitCode = -1;

@@ -3,11 +3,9 @@
 #include "content/content_archive.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -41,21 +39,6 @@ bool setFolderWritable(const QString& folder, bool writable) {
     return done;
 }
 
-qint64 dataOffset(const QString& path, int entry) {
-    const CentralRecord record = centralRecords(path).at(entry);
-    const QByteArray header = readBytes(path).mid(record.localHeaderOffset, 30);
-    return record.localHeaderOffset + 30 + qFromLittleEndian<quint16>(header.constData() + 26) +
-           qFromLittleEndian<quint16>(header.constData() + 28);
-}
-
-QByteArray randomBytes(int size) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator random(7);
-    for (char& byte : bytes)
-        byte = char(random.bounded(256));
-    return bytes;
-}
-
 } // namespace
 
 class ArchiveBadInputTest final : public QObject {
@@ -86,7 +69,7 @@ void ArchiveBadInputTest::writeStandardArchive() {
     ContentArchive archive(folder_->path());
     QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
     QVERIFY(archive.addEntries({{kDocument, rtfDocument(20000, 1)},
-                                {kPicture, randomBytes(5000)},
+                                {kPicture, binaryData(5000)},
                                 {kIntact, rtfDocument(3000, 2)}},
                                testPassword()));
 }

@@ -22,19 +22,12 @@ struct Document {
     QByteArray data;
 };
 
-QByteArray randomBytes(int size) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char((i * 7919 + i / 13) & 0xff);
-    return bytes;
-}
-
 std::vector<Document> ourDocuments() {
     return {
         {QStringLiteral("basla"), rtfDocument(30000, 1)},
         {QStringLiteral("Türkçe İçerik ĞğŞşıİ"), rtfDocument(8000, 2)},
         {QStringLiteral("Ã–zel"), rtfDocument(500, 3)},
-        {QStringLiteral("resim.png"), randomBytes(5000)},
+        {QStringLiteral("resim.png"), binaryData(5000)},
         {QStringLiteral("boş"), QByteArray()},
         {QStringLiteral("alt/belge"), rtfDocument(700, 4)},
     };
@@ -173,7 +166,7 @@ void ArchiveInteropTest::weReadWhatInfoZipWrites() {
         QSKIP("no zip");
     const std::vector<Document> documents{
         {QStringLiteral("belge1.rtf"), rtfDocument(12000, 5)},
-        {QStringLiteral("resim.gif"), randomBytes(3000)},
+        {QStringLiteral("resim.gif"), binaryData(3000)},
         {QStringLiteral("bos.txt"), QByteArray()},
     };
     QStringList arguments{"-q", "-X", "-P", QString::fromLatin1(kTestPasswordText), "out.zip"};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Where the fields of the ZIP records this library reads or patches itself lie, as byte
+// offsets from the record's start; every field is little-endian.
+namespace pelvano::content::zip_layout {
+
+inline constexpr quint32 kLocalSignature = 0x04034b50;
+inline constexpr qint64 kLocalHeaderSize = 30;
+inline constexpr qint64 kLocalFlagsAt = 6;
+inline constexpr qint64 kLocalCrcAt = 14;
+inline constexpr qint64 kLocalUncompressedSizeAt = 22;
+inline constexpr qint64 kLocalNameSizeAt = 26;
+inline constexpr qint64 kLocalExtraSizeAt = 28;
+
+inline constexpr quint32 kRecordSignature = 0x02014b50;
+inline constexpr qint64 kRecordSize = 46;
+inline constexpr qint64 kRecordVersionMadeByAt = 4;
+inline constexpr qint64 kRecordFlagsAt = 8;
+inline constexpr qint64 kRecordCrcAt = 16;
+inline constexpr qint64 kRecordUncompressedSizeAt = 24;
+inline constexpr qint64 kRecordNameSizeAt = 28;
+inline constexpr qint64 kRecordExtraSizeAt = 30;
+inline constexpr qint64 kRecordCommentSizeAt = 32;
+inline constexpr qint64 kRecordLocalOffsetAt = 42;
+
+inline constexpr quint32 kEndSignature = 0x06054b50;
+inline constexpr qint64 kEndSize = 22;
+inline constexpr qint64 kEndCountAt = 10;
+inline constexpr qint64 kEndDirectorySizeAt = 12;
+inline constexpr qint64 kEndDirectoryOffsetAt = 16;
+inline constexpr qint64 kEndCommentSizeAt = 20;
+inline constexpr qint64 kMaxCommentSize = 0xffff;
+
+inline constexpr quint32 kZip64LocatorSignature = 0x07064b50;
+inline constexpr qint64 kZip64LocatorSize = 20;
+inline constexpr qint64 kZip64LocatorEndOffsetAt = 8;
+inline constexpr quint32 kZip64EndSignature = 0x06064b50;
+inline constexpr qint64 kZip64EndSize = 56;
+inline constexpr qint64 kZip64EndCountAt = 32;
+inline constexpr qint64 kZip64EndDirectorySizeAt = 40;
+inline constexpr qint64 kZip64EndDirectoryOffsetAt = 48;
+
+} // namespace pelvano::content::zip_layout
