@@ -25,8 +25,8 @@ public:
     ContentArchive& operator=(const ContentArchive&) = delete;
 
     // Makes programFolder/bareName the open archive and reads its central directory.
-    // A missing file is an open, empty archive; a file whose directory cannot be read
-    // leaves no archive open and returns false.
+    // A missing (or empty) file is an open, empty archive; a file whose directory cannot
+    // be read leaves no archive open and returns false, as does a name with a folder part.
     bool OpenArchive(const QString& bareName);
     // The same for a path given in full (the command-line tool).
     bool openPath(const QString& path);
@@ -41,17 +41,21 @@ public:
     bool contains(const QString& name) const;
 
     // The entry's bytes, or nothing when the entry is absent, the password is wrong or
-    // the data is damaged. The output never exceeds the entry's declared size.
+    // the data is damaged. The output never exceeds the entry's declared size, and an entry
+    // declaring more than 1 GiB counts as damaged.
     std::optional<QByteArray> ExtractEntry(const QString& name, const ArchivePassword& password);
 
     // Adds or replaces the entry, encrypted with the password; creates a missing file.
-    // The archive file is rewritten through a temporary file, so a failure leaves it as
-    // it was. Returns false on failure; errorString() says why.
+    // The name is stored as code page 1254 bytes, so a name with characters outside it is
+    // refused, as is an empty password. The archive file is rewritten through a temporary
+    // file, so a failure leaves it as it was. Returns false on failure; errorString() says
+    // why. Afterwards the archive is open again as written.
     bool AddEntry(const QString& name, const QByteArray& data, const ArchivePassword& password);
     // Several entries in one rewrite of the archive.
     bool addEntries(const std::vector<std::pair<QString, QByteArray>>& entries,
                     const ArchivePassword& password);
-    // Removes the named entries; needs no password. Names not present are ignored.
+    // Removes the named entries; needs no password. Names not present are ignored. An
+    // archive left without entries is removed, which reads back as an empty archive.
     bool DeleteEntries(const QStringList& names);
 
     // True while an operation of this object is running (guards re-entrant reads).

@@ -36,6 +36,8 @@ std::optional<quint16> localFlags(QFile& file, const CentralRecord& record) {
 } // namespace
 
 bool clearUtf8NameFlags(QFile& written, const QSet<QByteArray>& rawNames) {
+    if (rawNames.isEmpty())
+        return true;
     const auto records = readCentralDirectory(written);
     if (!records)
         return false;
