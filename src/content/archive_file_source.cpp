@@ -10,6 +10,10 @@ namespace pelvano::content {
 ArchiveFileSource::ArchiveFileSource(QString path, std::unique_ptr<QFile> file)
     : path_(std::move(path)), file_(std::move(file)) {
     zip_error_init(&error_);
+    if (file_) {
+        size_ = zip_uint64_t(file_->size());
+        modified_ = time_t(QFileInfo(*file_).lastModified().toSecsSinceEpoch());
+    }
 }
 
 ArchiveFileSource::~ArchiveFileSource() {
@@ -83,8 +87,8 @@ zip_int64_t ArchiveFileSource::stat(void* data, zip_uint64_t length) {
     if (!st)
         return -1;
     zip_stat_init(st);
-    st->size = zip_uint64_t(file_->size());
-    st->mtime = QFileInfo(*file_).lastModified().toSecsSinceEpoch();
+    st->size = size_;
+    st->mtime = modified_;
     st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
     return sizeof(zip_stat_t);
 }

@@ -47,6 +47,9 @@ private:
 
     QString path_;
     std::unique_ptr<QFile> file_;
+    // Taken once: libzip asks for them on every entry it opens.
+    zip_uint64_t size_ = 0;
+    time_t modified_ = 0;
     std::unique_ptr<ReplacementFile> output_;
     BeforeCommit beforeCommit_;
     zip_error_t error_{};
