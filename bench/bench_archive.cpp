@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -34,13 +35,30 @@ constexpr int kCorpusEntrySize = 20 * 1024;
 constexpr int kRounds = 3;
 const QByteArray kBenchPassword = QByteArrayLiteral("bench parola 2024");
 
-template <typename Run> double bestSeconds(Run run) {
-    double best = 1e300;
+// Processor seconds of this process (who = RUSAGE_SELF) or of its finished children.
+double processorSeconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The best of a few rounds, in wall-clock seconds and in processor seconds: on a shared,
+// busy machine the second says more about the work itself.
+struct Timing {
+    double wall = 1e300;
+    double processor = 1e300;
+};
+
+template <typename Run> Timing bestTiming(int who, Run run) {
+    Timing best;
     for (int round = 0; round < kRounds; ++round) {
         QElapsedTimer timer;
+        const double processorBefore = processorSeconds(who);
         timer.start();
         run();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
+        best.wall = std::min(best.wall, double(timer.nsecsElapsed()) / 1e9);
+        best.processor = std::min(best.processor, processorSeconds(who) - processorBefore);
     }
     return best;
 }
@@ -81,34 +99,42 @@ bool runUnzip(const QStringList& arguments) {
 void benchListing(const QString& path) {
     ContentArchive archive(QString{});
     qsizetype entries = 0;
-    const double ours = bestSeconds([&] {
+    const Timing ours = bestTiming(RUSAGE_SELF, [&] {
         archive.openPath(path);
         entries = archive.ListEntries().size();
     });
-    std::printf("listing %lld entries: %.1f ms (%.0f entries/s)\n", qlonglong(entries), ours * 1e3,
-                double(entries) / ours);
+    std::printf("listing %lld entries: %.1f ms (%.1f ms processor, %.0f entries/s)\n",
+                qlonglong(entries), ours.wall * 1e3, ours.processor * 1e3,
+                double(entries) / ours.wall);
     if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
         return;
-    const double unzip = bestSeconds([&] { runUnzip({QStringLiteral("-Z1"), path}); });
-    std::printf("  unzip -Z1: %.1f ms; ours takes %.2f of its time\n", unzip * 1e3, ours / unzip);
+    const Timing unzip = bestTiming(RUSAGE_CHILDREN, [&] {
+        runUnzip({QStringLiteral("-Z1"), path});
+    });
+    std::printf("  unzip -Z1: %.1f ms (%.1f ms processor); ours takes %.2f of its time\n",
+                unzip.wall * 1e3, unzip.processor * 1e3, ours.wall / unzip.wall);
 }
 
 void benchExtraction(const QString& path, const ArchivePassword& password, bool withUnzip) {
     qint64 bytes = 0;
-    const double one = bestSeconds([&] { bytes = extractAll(path, password, 1); });
-    const double two = bestSeconds([&] { bytes = extractAll(path, password, 2); });
+    const Timing one = bestTiming(RUSAGE_SELF, [&] { bytes = extractAll(path, password, 1); });
+    const Timing two = bestTiming(RUSAGE_SELF, [&] { bytes = extractAll(path, password, 2); });
     const double megabytes = double(bytes) / (1024.0 * 1024.0);
-    std::printf("extracting %.1f MB into memory:\n", megabytes);
-    std::printf("  one thread:  %.2f s, %.1f MB/s\n", one, megabytes / one);
-    std::printf("  two threads: %.2f s, %.1f MB/s (%.2fx one thread)\n", two, megabytes / two,
-                one / two);
+    std::printf("extracting %.1f MB into memory (MB/s by the clock; by processor time):\n",
+                megabytes);
+    std::printf("  one thread:  %.2f s, %.1f MB/s; %.1f MB/s\n", one.wall, megabytes / one.wall,
+                megabytes / one.processor);
+    std::printf("  two threads: %.2f s, %.1f MB/s; %.1f MB/s (%.2fx one thread by the clock)\n",
+                two.wall, megabytes / two.wall, megabytes / two.processor, one.wall / two.wall);
     if (!withUnzip || QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
         return;
     const QStringList arguments{QStringLiteral("-qq"), QStringLiteral("-p"), QStringLiteral("-P"),
                                 QString::fromLatin1(kBenchPassword), path};
-    const double unzip = bestSeconds([&] { runUnzip(arguments); });
-    std::printf("  unzip -p:    %.2f s, %.1f MB/s; one thread is %.2fx, two are %.2fx unzip\n",
-                unzip, megabytes / unzip, unzip / one, unzip / two);
+    const Timing unzip = bestTiming(RUSAGE_CHILDREN, [&] { runUnzip(arguments); });
+    std::printf("  unzip -p:    %.2f s, %.1f MB/s; %.1f MB/s\n", unzip.wall, megabytes / unzip.wall,
+                megabytes / unzip.processor);
+    std::printf("  by the clock one thread is %.2fx and two are %.2fx unzip's speed\n",
+                unzip.wall / one.wall, unzip.wall / two.wall);
 }
 
 } // namespace
