@@ -1,14 +1,150 @@
 #include "browser/section_window.h"
 
+#include "browser/category_tree.h"
+#include "browser/document_list.h"
+#include "browser/document_viewer.h"
+#include "browser/format_bar.h"
+#include "browser/hint_settings.h"
+#include "browser/maintenance_tool_bar.h"
+#include "browser/navigation_command.h"
+#include "browser/pane_splitter.h"
+#include "browser/panel_status_bar.h"
+#include "browser/reading_area.h"
+#include "browser/search_bar.h"
+#include "browser/section_menus.h"
+#include "browser/section_profile.h"
+#include "browser/status_texts.h"
+#include "browser/top_bar.h"
+#include "content/content_archive.h"
+#include "content/password_roles.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
 namespace pelvano::browser {
+namespace {
+
+constexpr int kSeparatorStripHeight = 4;
+
+} // namespace
 
 SectionWindow::SectionWindow(content::Section section, const SectionContext& context,
                              QWidget* parent)
-    : QMainWindow(parent), section_(section) {
-    Q_UNUSED(context);
+    : QMainWindow(parent), section_(section), profile_(sectionProfile(section)), context_(context),
+      archive_(std::make_unique<content::ContentArchive>(context.programFolder)) {
+    Q_ASSERT(context.settings && context.navigator && context.dialogs);
     setObjectName(content::formName(section));
+    setWindowTitle(QString::fromUtf8(profile_.caption));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowState(Qt::WindowMaximized);
+    buildWidgets();
+    runCreationSteps();
 }
 
 SectionWindow::~SectionWindow() = default;
+
+void SectionWindow::buildWidgets() {
+    viewer_ = new DocumentViewer(profile_.viewer);
+    readPath_ = std::make_unique<ReadPath>(*archive_, *context_.settings, section_, *viewer_);
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* topBar = new TopBar(profile_, central);
+    searchBar_ = topBar->searchBar();
+    connect(topBar, &TopBar::paneLayoutChosen, this, &SectionWindow::showPanes);
+    column->addWidget(topBar);
+
+    maintenance_ = new MaintenanceToolBar(profile_.names, central);
+    column->addWidget(maintenance_);
+    auto* formatBar = new FormatBar(viewer_, context_.dialogs, central);
+    formatBar->hide();
+    column->addWidget(formatBar);
+
+    auto* strip = new QFrame(central);
+    strip->setObjectName(QString::fromUtf8(profile_.names.separatorStrip));
+    strip->setFixedHeight(kSeparatorStripHeight);
+    column->addWidget(strip);
+
+    tree_ = new CategoryTree(section_, profile_.treeDispatch, central);
+    tree_->setFixedWidth(profile_.treeWidth);
+    connect(tree_, &CategoryTree::leafChosen, this, &SectionWindow::dispatchNodeKey);
+    list_ = new DocumentList(central);
+    list_->setFixedWidth(profile_.listWidth);
+    connect(list_, &DocumentList::currentItemChosen, this, &SectionWindow::ListBox1Click);
+
+    const bool treeFirst = profile_.paneOrder == PaneOrder::TreeThenList;
+    std::vector<QWidget*> panes{treeFirst ? static_cast<QWidget*>(tree_) : list_,
+                                treeFirst ? static_cast<QWidget*>(list_) : tree_};
+    auto* body = new QHBoxLayout;
+    body->setSpacing(0);
+    for (QWidget* pane : panes)
+        body->addWidget(pane);
+    auto* splitter = new PaneSplitter(panes, central);
+    connect(splitter, &PaneSplitter::aboutToMove, list_->viewport(), qOverload<>(&QWidget::update));
+    body->addWidget(splitter);
+    readingArea_ = new ReadingArea(profile_, viewer_, central);
+    body->addWidget(readingArea_, 1);
+    column->addLayout(body, 1);
+    setCentralWidget(central);
+
+    statusBar_ = new PanelStatusBar({20, 650, 150, 50}, this);
+    statusBar_->setObjectName(QStringLiteral("StatusBar1"));
+    setStatusBar(statusBar_);
+    connect(viewer_, &DocumentViewer::cursorPositionTextChanged, statusBar_,
+            [this](const QString& text) { statusBar_->setPanelText(2, text); });
+    connect(viewer_, &DocumentViewer::modifiedMarkChanged, statusBar_,
+            [this](const QString& text) { statusBar_->setPanelText(3, text); });
+
+    buildSectionMenus(*menuBar(), profile_,
+                      {.loadCategory = [this](const auto& row) { loadCategory(row); },
+                       .navigate = [this](auto action, auto target) { navigate(action, target); }});
+}
+
+void SectionWindow::runCreationSteps() {
+    showPanes(PaneLayout::Tree);
+    if (profile_.appliesHintSettings)
+        applyApplicationHintSettings();
+    searchBar_->orBox()->setToolTip(
+        hintText("Aranacak kelimelerin herbirinin \rayrı olarak sorgulanarak \rsonuçların "
+                 "listeye eklenmesi\riçin seçili hale getirin."));
+    searchBar_->wordBox()->setToolTip(hintText(
+        "Arama yapmak istediğiniz \rkelime sayısı birden fazla ise \r araya + işaretini koyunuz"));
+
+    const QString startArchive = QString::fromUtf8(content::kStartPageArchive);
+    const QString startEntry = QString::fromUtf8(content::kStartPageEntry);
+    reportReadResult(readPath_->UnzipToRichEditG(startArchive, startEntry));
+    if (profile_.fillsStartPageFields) {
+        maintenance_->archiveNameField()->setText(startArchive);
+        maintenance_->titleField()->setText(startEntry);
+    }
+    statusBar_->setPanelText(1, windowStartStatusText(*context_.settings));
+}
+
+void SectionWindow::showPanes(PaneLayout layout) {
+    tree_->setVisible(layout == PaneLayout::Tree || layout == PaneLayout::Both);
+    list_->setVisible(layout == PaneLayout::List || layout == PaneLayout::Both);
+}
+
+int SectionWindow::ArchiveBusy() const {
+    return readPath_->ArchiveBusy();
+}
+
+void SectionWindow::navigate(content::NavigationAction action, content::Section target) {
+    performNavigation(*context_.navigator, action, target);
+}
+
+void SectionWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}
 
 } // namespace pelvano::browser

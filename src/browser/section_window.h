@@ -1,14 +1,33 @@
 #pragma once
 
+#include "browser/pane_layout.h"
+#include "browser/read_path.h"
 #include "browser/section_context.h"
+#include "content/catalogue.h"
 #include "content/section.h"
 
 #include <QMainWindow>
 
+#include <memory>
+
+namespace pelvano::content {
+class ContentArchive;
+}
+
 namespace pelvano::browser {
+
+class CategoryTree;
+class DocumentList;
+class DocumentViewer;
+class MaintenanceToolBar;
+class PanelStatusBar;
+class ReadingArea;
+class SearchBar;
+struct SectionProfile;
 
 // A reading window (tax TForm1, company law TForm3, social security TForm4, accountancy
 // TForm9): category tree, document list and viewer, built from the section's profile.
+// It deletes itself when closed.
 class SectionWindow final : public QMainWindow {
     Q_OBJECT
 public:
@@ -20,12 +39,41 @@ public:
 
     content::Section section() const { return section_; }
 
+    // Fills the document list from a row of this window's catalogue and opens its first
+    // document; an unreadable archive is reported and leaves the list empty.
+    void loadCategory(const content::CategoryDescriptor& row);
+    // Opens the list's current item into the viewer.
+    void ListBox1Click();
+    // What a tree node's key does: load its category, navigate, or nothing.
+    void dispatchNodeKey(int nodeKey);
+    void showPanes(PaneLayout layout);
+    int ArchiveBusy() const;
+
 signals:
     // The window has left the screen (its closing work is done); it is deleted later.
     void closed();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void buildWidgets();
+    void runCreationSteps();
+    void reportReadResult(ReadPath::Result result);
+    void navigate(content::NavigationAction action, content::Section target);
+
     content::Section section_;
+    const SectionProfile& profile_;
+    SectionContext context_;
+    std::unique_ptr<content::ContentArchive> archive_;
+    DocumentViewer* viewer_ = nullptr;
+    std::unique_ptr<ReadPath> readPath_;
+    CategoryTree* tree_ = nullptr;
+    DocumentList* list_ = nullptr;
+    SearchBar* searchBar_ = nullptr;
+    MaintenanceToolBar* maintenance_ = nullptr;
+    ReadingArea* readingArea_ = nullptr;
+    PanelStatusBar* statusBar_ = nullptr;
 };
 
 } // namespace pelvano::browser

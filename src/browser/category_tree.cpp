@@ -1,0 +1,50 @@
+#include "browser/category_tree.h"
+
+#include <QStyle>
+
+#include <vector>
+
+namespace pelvano::browser {
+
+CategoryTree::CategoryTree(content::Section section, TreeDispatchMode mode, QWidget* parent)
+    : QTreeWidget(parent) {
+    setObjectName(QStringLiteral("TreeView1"));
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_Hover);
+    build(section);
+    if (mode == TreeDispatchMode::SelectionChange)
+        connect(this, &QTreeWidget::currentItemChanged, this,
+                [this](QTreeWidgetItem* current) { dispatch(current); });
+    else
+        connect(this, &QTreeWidget::itemClicked, this, [this] { dispatch(currentItem()); });
+}
+
+void CategoryTree::build(content::Section section) {
+    const QIcon groupIcon = style()->standardIcon(QStyle::SP_DirIcon);
+    const QIcon leafIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    const auto nodes = content::treeNodes(section);
+    std::vector<QTreeWidgetItem*> parents; // the open group at each depth
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const content::TreeNodeSpec& node = nodes[i];
+        const bool group = i + 1 < nodes.size() && nodes[i + 1].depth > node.depth;
+        parents.resize(static_cast<size_t>(node.depth));
+        auto* item =
+            parents.empty() ? new QTreeWidgetItem(this) : new QTreeWidgetItem(parents.back());
+        item->setText(0, QString::fromUtf8(node.text));
+        item->setData(0, kNodeKeyRole, node.nodeKey);
+        item->setData(0, kGroupRole, group);
+        item->setIcon(0, group ? groupIcon : leafIcon);
+        if (group)
+            parents.push_back(item);
+    }
+}
+
+void CategoryTree::dispatch(QTreeWidgetItem* item) {
+    if (item && !item->data(0, kGroupRole).toBool())
+        emit leafChosen(item->data(0, kNodeKeyRole).toInt());
+}
+
+} // namespace pelvano::browser

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "browser/section_profile.h"
+
+#include <QTreeWidget>
+
+namespace pelvano::browser {
+
+// The section's tree, built from the catalogue. Every node carries its NodeKey; a group
+// node only opens and closes, a leaf reports its key by the window's dispatch mode.
+class CategoryTree final : public QTreeWidget {
+    Q_OBJECT
+public:
+    static constexpr int kNodeKeyRole = Qt::UserRole;
+    static constexpr int kGroupRole = Qt::UserRole + 1;
+
+    CategoryTree(content::Section section, TreeDispatchMode mode, QWidget* parent = nullptr);
+    CategoryTree(const CategoryTree&) = delete;
+    CategoryTree& operator=(const CategoryTree&) = delete;
+
+signals:
+    void leafChosen(int nodeKey);
+
+private:
+    void build(content::Section section);
+    void dispatch(QTreeWidgetItem* item);
+};
+
+} // namespace pelvano::browser

@@ -1,0 +1,48 @@
+#include "browser/reading_area.h"
+
+#include "browser/document_viewer.h"
+#include "browser/working_files_store.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace pelvano::browser {
+
+ReadingArea::ReadingArea(const SectionProfile& profile, DocumentViewer* viewer, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("JvXPContainer6"));
+
+    auto* headerBar = new QFrame(this);
+    headerBar->setObjectName(QString::fromUtf8(profile.names.headerBar));
+    headerBar->setFrameShape(QFrame::StyledPanel);
+    auto* headerRow = new QHBoxLayout(headerBar);
+    headerRow->setContentsMargins(2, 1, 2, 1);
+
+    listHeader_ = new QLabel(QStringLiteral("PELVANO PROGRAMI - GÜNCELLEMELER"), headerBar);
+    listHeader_->setObjectName(QString::fromUtf8(profile.names.listHeader));
+    listHeader_->setToolTip(QStringLiteral("PELVANO PROGRAMI"));
+    listHeader_->setFixedHeight(18);
+    listHeader_->setAlignment(Qt::AlignCenter);
+    QFont bold = listHeader_->font();
+    bold.setBold(true);
+    listHeader_->setFont(bold);
+    QPalette palette = listHeader_->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    listHeader_->setPalette(palette);
+    headerRow->addWidget(listHeader_, 1);
+
+    if (profile.hasWorkingFilesStore) {
+        store_ = new WorkingFilesStore(headerBar);
+        headerRow->addWidget(store_);
+    }
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(headerBar);
+    column->addWidget(viewer, 1);
+}
+
+} // namespace pelvano::browser

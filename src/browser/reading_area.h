@@ -1,0 +1,32 @@
+#pragma once
+
+#include "browser/section_profile.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace pelvano::browser {
+
+class DocumentViewer;
+class WorkingFilesStore;
+
+// The right-hand area: the header bar with the list header (and, where the window has it,
+// the working-files store), and the viewer under it.
+class ReadingArea final : public QWidget {
+    Q_OBJECT
+public:
+    ReadingArea(const SectionProfile& profile, DocumentViewer* viewer, QWidget* parent = nullptr);
+    ReadingArea(const ReadingArea&) = delete;
+    ReadingArea& operator=(const ReadingArea&) = delete;
+
+    QLabel* listHeader() const { return listHeader_; }
+    // Null where the window has none.
+    WorkingFilesStore* workingFilesStore() const { return store_; }
+
+private:
+    QLabel* listHeader_;
+    WorkingFilesStore* store_ = nullptr;
+};
+
+} // namespace pelvano::browser

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "browser/document_viewer.h"
+#include "content/catalogue.h"
+#include "content/section.h"
+
+#include <array>
+#include <span>
+
+// Everything in which the four reading windows differ, as data: one profile per window.
+namespace pelvano::browser {
+
+enum class PaneOrder { TreeThenList, ListThenTree };
+
+// Whether the tree loads on every change of the selected node (mouse or keyboard) or on a
+// click, using the node that is selected after it.
+enum class TreeDispatchMode { SelectionChange, Click };
+
+struct NamedHint {
+    const char* name;
+    const char* hint;
+};
+
+// A menu command that leads elsewhere: a navigation action and, for a switch, its target.
+struct MenuCommand {
+    const char* caption;
+    content::NavigationAction action;
+    content::Section target = content::Section::Tax;
+};
+
+// Names of the controls that differ between windows; an empty name leaves the control
+// without one.
+struct ControlNames {
+    std::array<NamedHint, 3> layoutButtons; // show the tree, show the list, show both
+    const char* searchLabel;
+    const char* searchBox;
+    const char* searchButton;
+    const char* activeBox; // "Aktif"
+    const char* orBox;     // "Veya"
+    const char* separatorStrip;
+    const char* headerBar;
+    const char* listHeader;
+    const char* maintenanceToolBar;
+    const char* titleField;
+    const char* deleteButton;
+    const char* removeAllFavourites;
+};
+
+struct MenuCaptions {
+    std::array<MenuCommand, 5> otherSections; // items of "Diğer Bölümler"
+    const char* help;
+    // Items under the help caption; with none the caption itself opens the help.
+    std::span<const MenuCommand> helpItems;
+    const char* settings;
+    const char* close;
+    const char* favourites;
+    const char* searchHistory;
+    const char* clearSearchHistory;
+    bool categoryMenuEndsWithExit; // separator and "Çıkış"
+};
+
+struct SectionProfile {
+    content::Section section;
+    const char* caption;
+    ControlNames names;
+    MenuCaptions menus;
+    PaneOrder paneOrder;
+    int treeWidth;
+    int listWidth;
+    // The header bar also carries the name field and "Dosyayı Sakla" of the working files.
+    bool hasWorkingFilesStore;
+    // Creation sets the long aqua hints for the whole application.
+    bool appliesHintSettings;
+    // Creation writes "basla.dan" and "basla" into the archive-name and title fields.
+    bool fillsStartPageFields;
+    const char* searchHistoryFile;
+    TreeDispatchMode treeDispatch;
+    // Category loads and tree clicks untick "Aktif" first.
+    bool unticksActiveOnLoad;
+    ViewerOptions viewer;
+};
+
+const SectionProfile& sectionProfile(content::Section section);
+
+// The profiles of the four reading windows, each in a file of its own.
+namespace profiles {
+extern const SectionProfile kTax;
+extern const SectionProfile kCompanyLaw;
+extern const SectionProfile kSocialSecurity;
+extern const SectionProfile kAccountancy;
+} // namespace profiles
+
+} // namespace pelvano::browser

@@ -1,0 +1,80 @@
+#include "browser/section_window.h"
+
+#include "browser/category_listing.h"
+#include "browser/category_tree.h"
+#include "browser/document_list.h"
+#include "browser/document_viewer.h"
+#include "browser/maintenance_tool_bar.h"
+#include "browser/panel_status_bar.h"
+#include "browser/reading_area.h"
+#include "browser/search_bar.h"
+#include "browser/section_profile.h"
+#include "browser/status_texts.h"
+#include "browser/working_files_store.h"
+#include "content/password_roles.h"
+#include "dialogs/user_dialogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace pelvano::browser {
+
+void SectionWindow::loadCategory(const content::CategoryDescriptor& row) {
+    if (profile_.unticksActiveOnLoad)
+        searchBar_->activeBox()->setChecked(false);
+    showPanes(PaneLayout::List);
+    list_->clearTitles();
+    viewer_->clear();
+    const std::optional<CategoryListing> listing = listCategory(*archive_, row);
+
+    maintenance_->archiveNameField()->setText(row.archiveName());
+    readingArea_->listHeader()->setText(row.headerText());
+    if (row.readOnly)
+        viewer_->setReadOnly(true);
+    if (auto* store = readingArea_->workingFilesStore();
+        store && row.saveButton != content::SaveButtonEffect::Unchanged)
+        store->setStoreAllowed(row.saveButton == content::SaveButtonEffect::Enable);
+    if (!listing) {
+        context_.dialogs->inform(this,
+                                 QStringLiteral("Could not open \"%1\"!").arg(row.archiveName()));
+        return;
+    }
+
+    list_->showTitles(listing->titles);
+    list_->setCurrentRow(listing->openedRow);
+    ListBox1Click();
+    statusBar_->setPanelText(1, categoryStatusText(*context_.settings, row));
+}
+
+void SectionWindow::ListBox1Click() {
+    viewer_->clear();
+    if (list_->currentRow() < 0)
+        return;
+    const QString title = list_->currentTitle();
+    const QString archive = maintenance_->archiveNameField()->text();
+    reportReadResult(content::isStartPageArchive(archive)
+                         ? readPath_->UnzipToRichEditG(archive, title)
+                         : readPath_->UnzipToRichEdit(archive, title));
+    maintenance_->titleField()->setText(title);
+}
+
+void SectionWindow::dispatchNodeKey(int nodeKey) {
+    if (profile_.unticksActiveOnLoad)
+        searchBar_->activeBox()->setChecked(false);
+    if (const content::CategoryDescriptor* row = content::categoryByNodeKey(section_, nodeKey)) {
+        loadCategory(*row);
+        return;
+    }
+    if (const auto command = content::navigationByNodeKey(section_, nodeKey))
+        navigate(command->action, command->target);
+}
+
+// A document that cannot be read leaves the viewer empty; only rich text that fails to
+// load is reported, in the viewer's own words.
+void SectionWindow::reportReadResult(ReadPath::Result result) {
+    if (result == ReadPath::Result::LoadFailed)
+        context_.dialogs->inform(this, QStringLiteral("Failed to Load Stream"));
+}
+
+} // namespace pelvano::browser

@@ -1,0 +1,14 @@
+#include "browser/status_texts.h"
+
+namespace pelvano::browser {
+
+QString categoryStatusText(const content::InstallSettings& settings,
+                           const content::CategoryDescriptor& row) {
+    return settings.bannerText() + QStringLiteral("   -   ") + row.statusText();
+}
+
+QString windowStartStatusText(const content::InstallSettings& settings) {
+    return settings.bannerTextWithPhone() + QLatin1Char(' ') + QString::fromUtf8(kVersionText);
+}
+
+} // namespace pelvano::browser

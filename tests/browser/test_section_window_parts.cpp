@@ -1,0 +1,110 @@
+// The pieces under the window: list order of a category, the read path and its busy
+// guard, and the measured item heights of the document list.
+#include "window_fixture.h"
+
+#include "browser/category_listing.h"
+#include "browser/document_list.h"
+#include "browser/document_viewer.h"
+#include "browser/read_path.h"
+#include "content/content_archive.h"
+
+#include <QTest>
+
+using namespace pelvano;
+using namespace pelvano::browser;
+using namespace pelvano::browser::testing;
+
+class SectionWindowPartsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listOrder_data() {
+        QTest::addColumn<content::ListOrder>("order");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<int>("openedRow");
+        // "b" sorts before "C" alphabetically, but after it in byte order.
+        QTest::newRow("sorted") << content::ListOrder::Sorted
+                                << QStringList{"2010/1", "2011/1", "b", "C"} << 0;
+        QTest::newRow("descending")
+            << content::ListOrder::Descending << QStringList{"b", "C", "2011/1", "2010/1"} << 0;
+        QTest::newRow("open first") << content::ListOrder::OpenFirstThenDescending
+                                    << QStringList{"b", "C", "2011/1", "2010/1"} << 3;
+    }
+
+    void listOrder() {
+        QFETCH(content::ListOrder, order);
+        QFETCH(QStringList, titles);
+        QFETCH(int, openedRow);
+        const CategoryListing listing = orderCategoryTitles({"C", "2011/1", "b", "2010/1"}, order);
+        QCOMPARE(listing.titles, titles);
+        QCOMPARE(listing.openedRow, openedRow);
+        QCOMPARE(orderCategoryTitles({}, order).openedRow, -1);
+    }
+
+    void readPathPasswords() {
+        FixtureLibrary library;
+        library.writeArchive("kdvmd.dan", content::PasswordRole::TaxArchive,
+                             {{"Madde 1", fixtureDocument("kdvmd.dan", "Madde 1")}});
+        content::ContentArchive archive(library.folder());
+        DocumentViewer viewer({});
+        ReadPath path(archive, library.settings(), content::Section::Tax, viewer);
+
+        QCOMPARE(path.UnzipToRichEdit("kdvmd.dan", "Madde 1"), ReadPath::Result::Loaded);
+        QCOMPARE(viewer.toPlainText(), QStringLiteral("Belge kdvmd.dan / Madde 1"));
+        QCOMPARE(path.UnzipToRichEditG("kdvmd.dan", "Madde 1"), ReadPath::Result::NotRead);
+        QCOMPARE(path.UnzipToRichEditG("basla.dan", "basla"), ReadPath::Result::Loaded);
+        QCOMPARE(path.UnzipToRichEdit("basla.dan", "basla"), ReadPath::Result::NotRead);
+        QCOMPARE(path.UnzipToRichEdit("yok.dan", "Madde 1"), ReadPath::Result::NotRead);
+        QCOMPARE(path.ArchiveBusy(), 0);
+    }
+
+    // A read started while another one loads the viewer does nothing, and the outer read
+    // still ends with its document and the flag cleared.
+    void nestedReadIsRefused() {
+        FixtureLibrary library;
+        library.writeArchive(
+            "dvmd.dan", content::PasswordRole::TaxArchive,
+            {{"A", fixtureDocument("dvmd.dan", "A")}, {"B", fixtureDocument("dvmd.dan", "B")}});
+        content::ContentArchive archive(library.folder());
+        DocumentViewer viewer({});
+        ReadPath path(archive, library.settings(), content::Section::Tax, viewer);
+        QList<ReadPath::Result> nested;
+        QList<int> busyDuringLoad;
+        connect(&viewer, &QTextEdit::textChanged, this, [&] {
+            busyDuringLoad << path.ArchiveBusy();
+            if (nested.isEmpty())
+                nested << path.UnzipToRichEdit("dvmd.dan", "B");
+        });
+
+        QCOMPARE(path.UnzipToRichEdit("dvmd.dan", "A"), ReadPath::Result::Loaded);
+        QCOMPARE(nested, QList<ReadPath::Result>{ReadPath::Result::Busy});
+        QVERIFY(busyDuringLoad.contains(1));
+        QCOMPARE(viewer.toPlainText(), QStringLiteral("Belge dvmd.dan / A"));
+        QCOMPARE(path.ArchiveBusy(), 0);
+    }
+
+    // Heights are measured once: at least 34 pixels, more for a title that wraps, and
+    // unchanged when the list is resized.
+    void itemHeights() {
+        DocumentList list;
+        list.setFixedWidth(225);
+        const QString longTitle = QStringLiteral(
+            "2011/45 Sayılı Vergi Usul Kanunu Sirküleri: Elektronik Defter Uygulamasına İlişkin "
+            "Usul ve Esaslar Hakkında Açıklamalar ile Geçiş Dönemi Hükümleri");
+        list.showTitles({QStringLiteral("Kısa"), longTitle});
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const int shortHeight = list.visualRect(list.model()->index(0, 0)).height();
+        const int longHeight = list.visualRect(list.model()->index(1, 0)).height();
+        QCOMPARE(shortHeight, 34);
+        QVERIFY2(longHeight > 2 * QFontMetrics(list.font()).lineSpacing(),
+                 qPrintable(QString::number(longHeight)));
+
+        list.setFixedWidth(600);
+        QTRY_COMPARE(list.viewport()->width(), 600);
+        QCOMPARE(list.visualRect(list.model()->index(1, 0)).height(), longHeight);
+    }
+};
+
+QTEST_MAIN(SectionWindowPartsTest)
+#include "test_section_window_parts.moc"
