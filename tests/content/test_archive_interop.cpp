@@ -80,6 +80,9 @@ private:
     QString tool(const QString& name);
     void writeOurArchive();
     void checkDocuments(const QString& path, const std::vector<Document>& expected);
+    // The tool archives the documents, saved as files, into "out.zip"; we read them back.
+    void readWhatToolWrites(const QString& program, QStringList arguments,
+                            const std::vector<Document>& documents);
     std::unique_ptr<QTemporaryDir> folder_;
 };
 
@@ -113,6 +116,16 @@ void ArchiveInteropTest::checkDocuments(const QString& path,
         QVERIFY(!archive.ExtractEntry(document.name, ArchivePassword("yanlis")));
     }
     QCOMPARE(sorted(archive.ListEntries()), sorted(names));
+}
+
+void ArchiveInteropTest::readWhatToolWrites(const QString& program, QStringList arguments,
+                                            const std::vector<Document>& documents) {
+    for (const Document& document : documents) {
+        writeBytes(folder_->filePath(document.name), document.data);
+        arguments.push_back(document.name);
+    }
+    QCOMPARE(runTool(program, arguments, folder_->path()).exitCode, 0);
+    checkDocuments(folder_->filePath(QStringLiteral("out.zip")), documents);
 }
 
 void ArchiveInteropTest::infoZipReadsWhatWeWrite() {
@@ -169,13 +182,8 @@ void ArchiveInteropTest::weReadWhatInfoZipWrites() {
         {QStringLiteral("resim.gif"), binaryData(3000)},
         {QStringLiteral("bos.txt"), QByteArray()},
     };
-    QStringList arguments{"-q", "-X", "-P", QString::fromLatin1(kTestPasswordText), "out.zip"};
-    for (const Document& document : documents) {
-        writeBytes(folder_->filePath(document.name), document.data);
-        arguments.push_back(document.name);
-    }
-    QCOMPARE(runTool(zip, arguments, folder_->path()).exitCode, 0);
-    checkDocuments(folder_->filePath(QStringLiteral("out.zip")), documents);
+    readWhatToolWrites(zip, {"-q", "-X", "-P", QString::fromLatin1(kTestPasswordText), "out.zip"},
+                       documents);
 }
 
 void ArchiveInteropTest::weReadWhatSevenZipWrites() {
@@ -186,14 +194,10 @@ void ArchiveInteropTest::weReadWhatSevenZipWrites() {
         {QStringLiteral("Türkçe İçerik ĞğŞşıİ.rtf"), rtfDocument(12000, 6)},
         {QStringLiteral("basla.rtf"), rtfDocument(900, 7)},
     };
-    QStringList arguments{"a", "-tzip", "-mem=ZipCrypto",
-                          "-p" + QString::fromLatin1(kTestPasswordText), "out.zip"};
-    for (const Document& document : documents) {
-        writeBytes(folder_->filePath(document.name), document.data);
-        arguments.push_back(document.name);
-    }
-    QCOMPARE(runTool(sevenZip, arguments, folder_->path()).exitCode, 0);
-    checkDocuments(folder_->filePath(QStringLiteral("out.zip")), documents);
+    readWhatToolWrites(
+        sevenZip,
+        {"a", "-tzip", "-mem=ZipCrypto", "-p" + QString::fromLatin1(kTestPasswordText), "out.zip"},
+        documents);
 }
 
 void ArchiveInteropTest::oemNamesFromDosHosts_data() {
