@@ -1,3 +1,32 @@
 target_sources(pelvano_rtf PRIVATE
+  color_table.cpp
+  color_table.h
+  column_edges.cpp
+  column_edges.h
+  cp1254_bytes.cpp
+  cp1254_bytes.h
+  flow_writer.cpp
+  flow_writer.h
+  font_table.cpp
+  font_table.h
+  hyperlink_field.cpp
+  hyperlink_field.h
+  list_label_writer.cpp
+  list_label_writer.h
+  paragraph_writer.cpp
+  paragraph_writer.h
+  picture_writer.cpp
+  picture_writer.h
+  rtf_output.cpp
+  rtf_output.h
   rtf_writer.cpp
+  run_format.cpp
+  run_format.h
+  run_writer.cpp
+  run_writer.h
+  table_writer.cpp
+  table_writer.h
+  units.h
+  writer_context.cpp
+  writer_context.h
 )
