@@ -1,6 +1,43 @@
+#include "archive_commands.h"
+#include "arguments.h"
+#include "corpus.h"
+#include "demo_library.h"
+#include "tool_output.h"
+
 #include <QCoreApplication>
 
+namespace {
+
+using namespace pelvano::tool;
+
+struct CommandHandler {
+    Command command;
+    ExitStatus (*run)(const Invocation&);
+};
+
+constexpr CommandHandler kHandlers[] = {
+    {Command::List, runList},     {Command::Cat, runCat},       {Command::Text, runText},
+    {Command::Add, runAdd},       {Command::Remove, runRemove}, {Command::Demo, runDemo},
+    {Command::Corpus, runCorpus},
+};
+
+ExitStatus run(const Invocation& invocation) {
+    for (const CommandHandler& handler : kHandlers) {
+        if (handler.command == invocation.command)
+            return handler.run(invocation);
+    }
+    return writeOutput(usageText().toUtf8() + '\n') ? Success : Failure;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    return 0;
+    QCoreApplication application(argc, argv);
+    const auto parsed = parseArguments(application.arguments().mid(1));
+    if (const auto* problem = std::get_if<UsageProblem>(&parsed)) {
+        printError(problem->message);
+        printError(QStringLiteral("Try \"pelvano-dan --help\"."));
+        return UsageError;
+    }
+    return run(std::get<Invocation>(parsed));
 }

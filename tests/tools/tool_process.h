@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// One run of the built pelvano-dan (its path is in PELVANO_DAN), with neither
+// PELVANO_PASSWORD nor PELVANO_LIBRARY set unless given.
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray standardOutput;
+    QByteArray standardError;
+};
+
+struct ToolCall {
+    QStringList arguments = {};
+    QMap<QString, QString> environment = {};
+    QString workingFolder = {};
+    QByteArray standardInput = {};
+};
+
+ToolRun runTool(const ToolCall& call);

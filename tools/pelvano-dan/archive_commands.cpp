@@ -1,0 +1,133 @@
+#include "archive_commands.h"
+
+#include "archive_access.h"
+#include "password_source.h"
+
+#include "rtf/rtf_document.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace pelvano::tool {
+
+namespace {
+
+using content::ArchivePassword;
+using content::ContentArchive;
+
+ExitStatus listEntries(ContentArchive& archive) {
+    QByteArray lines;
+    for (const QString& name : archive.ListEntries())
+        lines += name.toUtf8() + '\n';
+    return writeOutput(lines) ? Success : Failure;
+}
+
+ExitStatus extractEntry(ContentArchive& archive, const QString& name,
+                        const ArchivePassword& password, bool asPlainText) {
+    const std::optional<QByteArray> data = archive.ExtractEntry(name, password);
+    if (!data) {
+        printError(QStringLiteral("Could not extract \"%1\" from \"%2\": absent, wrong password "
+                                  "or damaged.")
+                       .arg(name, QFileInfo(archive.path()).fileName()));
+        return Failure;
+    }
+    return writeOutput(asPlainText ? rtf::plainText(*data).toUtf8() : *data) ? Success : Failure;
+}
+
+std::optional<QByteArray> readInput(const QString& source) {
+    QFile file;
+    const bool opened = source == QLatin1String("-")
+                            ? file.open(stdin, QIODevice::ReadOnly)
+                            : (file.setFileName(source), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        printError(QStringLiteral("Could not read \"%1\": %2")
+                       .arg(QDir::toNativeSeparators(source), file.errorString()));
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+ExitStatus addEntry(ContentArchive& archive, const QString& name, const QString& source,
+                    const ArchivePassword& password) {
+    const std::optional<QByteArray> data = readInput(source);
+    if (!data)
+        return Failure;
+    if (!archive.AddEntry(name, *data, password)) {
+        printError(QStringLiteral("Could not add \"%1\": %2").arg(name, archive.errorString()));
+        return Failure;
+    }
+    return Success;
+}
+
+// Every name must be present, so a mistyped one deletes nothing.
+ExitStatus removeEntries(ContentArchive& archive, const QStringList& names) {
+    for (const QString& name : names) {
+        if (!archive.contains(name)) {
+            printError(QStringLiteral("No entry \"%1\" in \"%2\"; nothing deleted.")
+                           .arg(name, QFileInfo(archive.path()).fileName()));
+            return Failure;
+        }
+    }
+    if (!archive.DeleteEntries(names)) {
+        printError(QStringLiteral("Could not delete: %1").arg(archive.errorString()));
+        return Failure;
+    }
+    return Success;
+}
+
+// The password for a command that reads or writes entry data; nothing after the message.
+std::optional<ArchivePassword> commandPassword(const Invocation& invocation) {
+    QString problem;
+    std::optional<ArchivePassword> password = resolvePassword(invocation, &problem);
+    if (!password)
+        printError(problem);
+    return password;
+}
+
+ExitStatus extract(const Invocation& invocation, bool asPlainText) {
+    const auto password = commandPassword(invocation);
+    if (!password)
+        return UsageError;
+    const auto archive = openArchive(invocation.operands.at(0), false);
+    if (!archive)
+        return Failure;
+    return extractEntry(*archive, invocation.operands.at(1), *password, asPlainText);
+}
+
+} // namespace
+
+ExitStatus runList(const Invocation& invocation) {
+    const auto archive = openArchive(invocation.operands.at(0), false);
+    return archive ? listEntries(*archive) : Failure;
+}
+
+ExitStatus runCat(const Invocation& invocation) {
+    return extract(invocation, false);
+}
+
+ExitStatus runText(const Invocation& invocation) {
+    return extract(invocation, true);
+}
+
+ExitStatus runAdd(const Invocation& invocation) {
+    const QStringList& operands = invocation.operands;
+    if (operands.at(1).isEmpty()) {
+        printError(QStringLiteral("An entry needs a name."));
+        return UsageError;
+    }
+    const auto password = commandPassword(invocation);
+    if (!password)
+        return UsageError;
+    const auto archive = openArchive(operands.at(0), true);
+    if (!archive)
+        return Failure;
+    return addEntry(*archive, operands.at(1), operands.at(2), *password);
+}
+
+ExitStatus runRemove(const Invocation& invocation) {
+    const auto archive = openArchive(invocation.operands.at(0), false);
+    return archive ? removeEntries(*archive, invocation.operands.mid(1)) : Failure;
+}
+
+} // namespace pelvano::tool
