@@ -2,20 +2,24 @@
 
 #include "rtf/code_page.h"
 
-#include <QHash>
+#include <vector>
 
 namespace pelvano::rtf {
 
 namespace {
 
-// The upper half of the reader's table inverted, so that both directions agree.
-QHash<char16_t, uchar> upperHalf() {
+// The reader's table inverted, indexed by character up to the highest one the code page
+// holds, so that both directions agree and a lookup is one index; 0 marks no byte.
+std::vector<uchar> inverted() {
     const CodePage& page = codePage(kDefaultCodePage);
-    QHash<char16_t, uchar> bytes;
+    std::vector<uchar> bytes;
     for (int byte = 0x80; byte <= 0xff; ++byte) {
         const char16_t character = page.characters[byte];
-        if (character != 0 && character != QChar::ReplacementCharacter)
-            bytes.insert(character, uchar(byte));
+        if (character == 0 || character == QChar::ReplacementCharacter)
+            continue;
+        if (character >= bytes.size())
+            bytes.resize(character + 1, 0);
+        bytes[character] = uchar(byte);
     }
     return bytes;
 }
@@ -23,13 +27,13 @@ QHash<char16_t, uchar> upperHalf() {
 } // namespace
 
 std::optional<uchar> cp1254Byte(QChar character) {
-    if (character.unicode() < 0x80)
-        return uchar(character.unicode());
-    static const QHash<char16_t, uchar> bytes = upperHalf();
-    const auto found = bytes.constFind(character.unicode());
-    if (found == bytes.cend())
+    const char16_t unit = character.unicode();
+    if (unit < 0x80)
+        return uchar(unit);
+    static const std::vector<uchar> bytes = inverted();
+    if (unit >= bytes.size() || bytes[unit] == 0)
         return std::nullopt;
-    return *found;
+    return bytes[unit];
 }
 
 } // namespace pelvano::rtf

@@ -2,8 +2,6 @@
 
 #include "rtf/cp1254_bytes.h"
 
-#include <cctype>
-
 namespace pelvano::rtf {
 
 void RtfOutput::controlWord(QByteArrayView word) {
@@ -42,7 +40,8 @@ void RtfOutput::append(const RtfOutput& other) {
 void RtfOutput::plainByte(char byte) {
     // Letters and digits would continue the control word, a hyphen would start its
     // parameter, and a space right after it is taken as the delimiter itself.
-    const bool continuesWord = std::isalnum(uchar(byte)) || byte == ' ' || byte == '-';
+    const bool continuesWord = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                               (byte >= '0' && byte <= '9') || byte == ' ' || byte == '-';
     if (delimiterPending && continuesWord)
         data += ' ';
     data += byte;

@@ -26,7 +26,6 @@ target_sources(pelvano_rtf PRIVATE
   run_writer.h
   table_writer.cpp
   table_writer.h
-  units.h
   writer_context.cpp
   writer_context.h
 )

@@ -23,6 +23,12 @@ QByteArray written(const BuildDocument& build) {
     return writeDocument(*document);
 }
 
+QTextTable* insertBorderlessTable(QTextCursor& cursor, int rows, int columns) {
+    QTextTableFormat format;
+    format.setBorder(0);
+    return cursor.insertTable(rows, columns, format);
+}
+
 // The RTF between \viewkind4\uc1 and the closing brace.
 QByteArray bodyOf(const QByteArray& rtf) {
     const QByteArray start = "\\viewkind4\\uc1";
@@ -197,9 +203,7 @@ void TestRtfWriter::tables_data() {
                           "\\pard\\par\r\n}"};
     QTest::newRow("paragraphs in a cell")
         << BuildDocument([](QTextCursor& c) {
-               QTextTableFormat format;
-               format.setBorder(0);
-               QTextTable* table = c.insertTable(1, 1, format);
+               QTextTable* table = insertBorderlessTable(c, 1, 1);
                QTextCursor cell = table->cellAt(0, 0).firstCursorPosition();
                cell.insertText(QStringLiteral("bir"));
                cell.insertBlock();
@@ -209,9 +213,7 @@ void TestRtfWriter::tables_data() {
                           "\\pard\\intbl bir\\par\r\n\\pard\\intbl iki\\cell\\row\r\n"};
     QTest::newRow("spanned cells")
         << BuildDocument([](QTextCursor& c) {
-               QTextTableFormat format;
-               format.setBorder(0);
-               QTextTable* table = c.insertTable(2, 3, format);
+               QTextTable* table = insertBorderlessTable(c, 2, 3);
                table->mergeCells(0, 0, 2, 1);
                table->mergeCells(0, 1, 1, 2);
            })
@@ -220,12 +222,10 @@ void TestRtfWriter::tables_data() {
                           "\\pard\\intbl\\cell\\pard\\intbl\\cell\\pard\\intbl\\cell\\row"};
     QTest::newRow("table in a cell")
         << BuildDocument([](QTextCursor& c) {
-               QTextTableFormat format;
-               format.setBorder(0);
-               QTextTable* outer = c.insertTable(1, 1, format);
+               QTextTable* outer = insertBorderlessTable(c, 1, 1);
                QTextCursor cell = outer->cellAt(0, 0).firstCursorPosition();
                cell.insertText(QStringLiteral("dış"));
-               QTextTable* inner = cell.insertTable(1, 2, format);
+               QTextTable* inner = insertBorderlessTable(cell, 1, 2);
                inner->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("iç"));
            })
         << QByteArrayList{"\\trowd\\trgaph108\\trleft-108\\cellx9638\\pard\\intbl d\\'fd\\'fe\\par",

@@ -135,21 +135,32 @@ std::unique_ptr<QTextDocument> everyFormatDocument() {
     return document;
 }
 
-std::unique_ptr<QTextDocument> tablesDocument() {
+std::unique_ptr<QTextDocument> mergedCellsDocument() {
     auto document = newDocument();
     QTextCursor cursor(document.get());
-    cursor.insertText(QStringLiteral("Tablolar"));
+    cursor.insertText(QStringLiteral("Birleşik hücreler"));
     QTextTable* table = cursor.insertTable(3, 3);
     table->mergeCells(0, 0, 2, 1);
     table->mergeCells(2, 1, 1, 2);
     table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("iki satır"));
     table->cellAt(0, 2).firstCursorPosition().insertText(QStringLiteral("sağ üst"));
+    table->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("orta"));
     table->cellAt(2, 1).firstCursorPosition().insertText(QStringLiteral("iki sütun"));
-    QTextCursor inner = table->cellAt(1, 1).firstCursorPosition();
+    return document;
+}
+
+std::unique_ptr<QTextDocument> nestedTableDocument() {
+    auto document = newDocument();
+    QTextCursor cursor(document.get());
+    cursor.insertText(QStringLiteral("İç içe tablo"));
+    QTextTable* table = cursor.insertTable(2, 2);
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("sol üst"));
+    table->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("sağ alt"));
+    QTextCursor inner = table->cellAt(0, 1).firstCursorPosition();
     inner.insertText(QStringLiteral("dış hücre"));
-    QTextTable* nested = inner.insertTable(1, 2);
+    QTextTable* nested = inner.insertTable(2, 2);
     nested->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("iç bir"));
-    nested->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("iç iki"));
+    nested->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("iç dört"));
     return document;
 }
 

@@ -29,9 +29,11 @@ void insertImage(QTextCursor& cursor);
 // code page 1254, a table.
 std::unique_ptr<QTextDocument> everyFormatDocument();
 
-// A 3 × 3 table with a cell spanning two rows, one spanning two columns, and a table nested
-// in a cell.
-std::unique_ptr<QTextDocument> tablesDocument();
+// A 3 × 3 table with a cell spanning two rows and one spanning two columns.
+std::unique_ptr<QTextDocument> mergedCellsDocument();
+
+// A 2 × 2 table inside a cell of a 2 × 2 table, after text in that cell.
+std::unique_ptr<QTextDocument> nestedTableDocument();
 
 // Text around the image of insertImage.
 std::unique_ptr<QTextDocument> pictureDocument();
