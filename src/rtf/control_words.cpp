@@ -193,8 +193,6 @@ constexpr ControlWord kWords[] = {
     // Pictures.
     {"pngblip", A::PictureKind, int(PictureKind::Png)},
     {"jpegblip", A::PictureKind, int(PictureKind::Jpeg)},
-    {"picw", A::PictureWidth},
-    {"pich", A::PictureHeight},
     {"picwgoal", A::PictureGoalWidth},
     {"pichgoal", A::PictureGoalHeight},
     {"picscalex", A::PictureScaleX},

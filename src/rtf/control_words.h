@@ -54,8 +54,6 @@ enum class Action : unsigned char {
     LevelNumberFormat,
     ListOverrideEntry, // \listoverride
     PictureKind,       // `code` is a PictureKind
-    PictureWidth,
-    PictureHeight,
     PictureGoalWidth,
     PictureGoalHeight,
     PictureScaleX,

@@ -22,7 +22,6 @@ bool Interpreter::read(QByteArrayView data) {
     const Token first = tokenizer_->next();
     if (first.kind != Token::Kind::Word || !isRtfWord(first.text))
         return false;
-    stack_.reserve(kMaxGroupDepth);
     stack_.emplace_back();
     run();
     finish();
@@ -126,10 +125,13 @@ void Interpreter::groupClosed(const GroupState& closed, GroupState& parent) {
 }
 
 void Interpreter::finish() {
+    // Data that ends inside groups closes them, so that a picture or table read so far is kept.
+    const GroupState innermost = state();
+    while (stack_.size() > 1)
+        closeGroup();
     flushRun();
-    const int depth = state().paragraph.depth();
-    if (!layout_.hasPendingBreak() && layout_.isReadyFor(depth))
-        sink_.formatBlock(state().paragraph, state().character);
+    if (!layout_.hasPendingBreak() && layout_.isReadyFor(innermost.paragraph.depth()))
+        sink_.formatBlock(innermost.paragraph, innermost.character);
     layout_.finish();
 }
 

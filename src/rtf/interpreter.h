@@ -76,6 +76,8 @@ private:
     void unicode(int value);
     void collect(QStringView text);
     void prepareRun();
+    void decodeFollowingText(const CodePage& page);
+    void reserveRun(qsizetype size);
     void flushRun();
     const CodePage& currentPage();
 

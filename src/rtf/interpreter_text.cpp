@@ -70,6 +70,7 @@ void Interpreter::textBytes(std::string_view bytes) {
     prepareRun();
     const CodePage& page = currentPage();
     const qsizetype start = run_.size();
+    reserveRun(start + qsizetype(bytes.size()));
     run_.resize(start + qsizetype(bytes.size()));
     char16_t* const begin = reinterpret_cast<char16_t*>(run_.data()) + start;
     char16_t* out = begin;
@@ -79,6 +80,7 @@ void Interpreter::textBytes(std::string_view bytes) {
         out += c != 0;
     }
     run_.truncate(start + (out - begin));
+    decodeFollowingText(page);
 }
 
 void Interpreter::textByte(unsigned char byte) {
@@ -88,8 +90,43 @@ void Interpreter::textByte(unsigned char byte) {
     }
     if (state().destination == Destination::Picture)
         return;
-    if (const char16_t c = currentPage().characters[byte])
-        character(c);
+    const CodePage& page = currentPage();
+    const char16_t c = page.characters[byte];
+    if (state().destination != Destination::Text || state().character.hidden) {
+        if (c)
+            character(c);
+        return;
+    }
+    highSurrogate_ = 0;
+    prepareRun();
+    if (c)
+        run_.append(QChar(c));
+    decodeFollowingText(page);
+}
+
+// Text runs alternate with \'xx escapes in Turkish documents; reading them in one loop keeps
+// the token dispatch out of the way.
+void Interpreter::decodeFollowingText(const CodePage& page) {
+    constexpr qsizetype kChunk = 1 << 16;
+    char16_t* stop = nullptr;
+    char16_t* chunkEnd = nullptr;
+    do {
+        const qsizetype start = run_.size();
+        const qsizetype room = std::min(kChunk, tokenizer_->remaining());
+        if (room == 0)
+            return;
+        reserveRun(start + room);
+        run_.resize(start + room);
+        char16_t* const begin = reinterpret_cast<char16_t*>(run_.data()) + start;
+        chunkEnd = begin + room;
+        stop = tokenizer_->decodeText(page, begin, chunkEnd);
+        run_.truncate(start + (stop - begin));
+    } while (stop == chunkEnd);
+}
+
+void Interpreter::reserveRun(qsizetype size) {
+    if (run_.capacity() < size)
+        run_.reserve(std::max(size, 2 * run_.capacity()));
 }
 
 void Interpreter::character(char16_t c) {

@@ -20,6 +20,20 @@ bool switchedOn(const Token& token) {
     return parameterOr(token, 1) != 0;
 }
 
+bool actsInPicture(Action action) {
+    switch (action) {
+    case Action::Ignorable:
+    case Action::PictureKind:
+    case Action::PictureGoalWidth:
+    case Action::PictureGoalHeight:
+    case Action::PictureScaleX:
+    case Action::PictureScaleY:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int twips(const Token& token) {
     return std::clamp(parameterOr(token, 0), -kMaxTwips, kMaxTwips);
 }
@@ -39,7 +53,8 @@ void Interpreter::controlWord(std::string_view name, const Token& token) {
             return;
         }
     }
-    if (word)
+    // Inside a picture only its own words count: the plain text skips pictures unread.
+    if (word && (state().destination != Destination::Picture || actsInPicture(word->action)))
         act(*word, token);
 }
 
@@ -114,8 +129,6 @@ void Interpreter::act(const ControlWord& word, const Token& token) {
         listProperty(word.action, word.code, token);
         break;
     case Action::PictureKind:
-    case Action::PictureWidth:
-    case Action::PictureHeight:
     case Action::PictureGoalWidth:
     case Action::PictureGoalHeight:
     case Action::PictureScaleX:

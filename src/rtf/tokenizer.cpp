@@ -35,14 +35,20 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+constexpr std::array<signed char, 256> kHexValues = [] {
+    std::array<signed char, 256> table{};
+    table.fill(-1);
+    for (int c = 0; c < 10; ++c)
+        table['0' + c] = static_cast<signed char>(c);
+    for (int c = 0; c < 6; ++c) {
+        table['a' + c] = static_cast<signed char>(10 + c);
+        table['A' + c] = static_cast<signed char>(10 + c);
+    }
+    return table;
+}();
+
 int hexValue(char c) {
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return kHexValues[static_cast<unsigned char>(c)];
 }
 
 } // namespace
@@ -76,6 +82,37 @@ Token Tokenizer::next() {
         }
     }
     return {};
+}
+
+char16_t* Tokenizer::decodeText(const CodePage& page, char16_t* out, char16_t* end) {
+    const char* p = pos_;
+    while (p < end_ && out < end) {
+        const char* const plainEnd = p + std::min(end_ - p, end - out);
+        for (; p < plainEnd && !kRunEnd[static_cast<unsigned char>(*p)]; ++p) {
+            const char16_t ch = page.characters[static_cast<unsigned char>(*p)];
+            *out = ch;
+            out += ch != 0;
+        }
+        if (p == plainEnd)
+            continue;
+        const auto c = static_cast<unsigned char>(*p);
+        int byte = c;
+        if (c == '\r' || c == '\n') {
+            ++p;
+            continue;
+        } else if (c == '\\' && end_ - p >= 4 && p[1] == '\'' &&
+                   (hexValue(p[2]) | hexValue(p[3])) >= 0) {
+            byte = hexValue(p[2]) * 16 + hexValue(p[3]);
+            p += 4;
+        } else {
+            break;
+        }
+        const char16_t ch = page.characters[byte];
+        *out = ch;
+        out += ch != 0;
+    }
+    pos_ = p;
+    return out;
 }
 
 Token Tokenizer::control() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rtf/code_page.h"
+
 #include <QByteArrayView>
 
 #include <string_view>
@@ -26,6 +28,10 @@ public:
     explicit Tokenizer(QByteArrayView data);
 
     Token next();
+    // Decodes the text that follows, literal bytes and \'xx alike, through `page` into
+    // [out, end) until any other token or `end`; returns the end of what was written.
+    char16_t* decodeText(const CodePage& page, char16_t* out, char16_t* end);
+    qsizetype remaining() const { return end_ - pos_; }
     // Consumes the rest of the group whose '{' was the last token, through its matching '}'
     // or to the end of the data; \bin data inside is skipped by its count.
     void skipGroup();
