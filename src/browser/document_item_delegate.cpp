@@ -1,30 +1,25 @@
 #include "browser/document_item_delegate.h"
 
 #include "browser/document_icon.h"
+#include "browser/title_wrap.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace pelvano::browser {
 namespace {
 
 constexpr int kTextMargin = kDocumentIconSize + 4;
-constexpr int kTextFlags = Qt::TextWordWrap | Qt::AlignTop;
 const QColor kSelected(107, 166, 231);
 const QColor kSelectedFocused(11, 80, 196);
 
 } // namespace
 
-DocumentItemDelegate::DocumentItemDelegate(QObject* parent)
-    : QStyledItemDelegate(parent), icon_(paintDocumentIcon()) {}
+DocumentItemDelegate::DocumentItemDelegate(const TitleWrap& wrap, QObject* parent)
+    : QStyledItemDelegate(parent), wrap_(wrap), icon_(paintDocumentIcon()) {}
 
-int DocumentItemDelegate::measureItemHeight(const QFontMetrics& metrics, const QString& title,
-                                            int clientWidth) {
-    const int textWidth = std::max(1, clientWidth - kTextMargin);
-    const int textHeight =
-        metrics.horizontalAdvance(title) <= textWidth
-            ? metrics.lineSpacing()
-            : metrics.boundingRect(QRect(0, 0, textWidth, 1 << 20), kTextFlags, title).height();
+int DocumentItemDelegate::measureItemHeight(const QString& title, int clientWidth) const {
+    const auto lineCount = wrap_.lines(title, clientWidth - kTextMargin).size();
+    const int textHeight = static_cast<int>(std::max<qsizetype>(lineCount, 1)) * wrap_.lineHeight();
     return std::max(textHeight + 4, kDocumentIconSize + 2);
 }
 
@@ -47,8 +42,16 @@ void DocumentItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->setPen(selected ? QColor(Qt::white) : option.palette.text().color());
     painter->setFont(option.font);
     painter->setLayoutDirection(option.direction);
-    const int align = Qt::AlignAbsolute | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
-    painter->drawText(text, kTextFlags | align, index.data(Qt::DisplayRole).toString());
+    const int align =
+        Qt::AlignAbsolute | Qt::AlignTop | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    const QString title = index.data(Qt::DisplayRole).toString();
+    const int lineHeight = wrap_.lineHeight();
+    int top = text.top();
+    for (const TitleWrap::Line& line : wrap_.lines(title, text.width())) {
+        painter->drawText(QRect(text.left(), top, text.width(), lineHeight), align,
+                          title.mid(line.start, line.length));
+        top += lineHeight;
+    }
     painter->restore();
 }
 

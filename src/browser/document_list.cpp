@@ -2,6 +2,7 @@
 
 #include "browser/document_item_delegate.h"
 #include "browser/document_list_model.h"
+#include "browser/title_wrap.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -11,28 +12,34 @@
 namespace pelvano::browser {
 
 DocumentList::DocumentList(QWidget* parent)
-    : QListView(parent), model_(new DocumentListModel(this)) {
+    : QListView(parent),
+      wrap_(std::make_unique<TitleWrap>(QFont(QStringLiteral("MS Sans Serif"), 8))),
+      model_(new DocumentListModel(this)), delegate_(new DocumentItemDelegate(*wrap_, this)) {
     setObjectName(QStringLiteral("ListBox1"));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setModel(model_);
-    setItemDelegate(new DocumentItemDelegate(this));
+    setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setFrameShape(QFrame::NoFrame);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     viewport()->setCursor(Qt::PointingHandCursor);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setUniformItemSizes(false);
     setResizeMode(QListView::Adjust);
+    // Ten thousand titles are laid out in steps; the first screenful is shown at once.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(200);
     connect(this, &QListView::clicked, this, &DocumentList::currentItemChosen);
 }
 
+DocumentList::~DocumentList() = default;
+
 void DocumentList::showTitles(const QStringList& titles) {
-    const QFontMetrics metrics(font());
     const int width = clientWidth();
     std::vector<int> heights;
     heights.reserve(static_cast<size_t>(titles.size()));
     for (const QString& title : titles)
-        heights.push_back(DocumentItemDelegate::measureItemHeight(metrics, title, width));
+        heights.push_back(delegate_->measureItemHeight(title, width));
     model_->setTitles(titles, std::move(heights));
 }
 

@@ -3,9 +3,13 @@
 #include <QListView>
 #include <QStringList>
 
+#include <memory>
+
 namespace pelvano::browser {
 
+class DocumentItemDelegate;
 class DocumentListModel;
+class TitleWrap;
 
 // The document list: the titles of one category, owner-drawn with word-wrapped titles,
 // several items selectable, the current item being the one that is opened.
@@ -13,6 +17,7 @@ class DocumentList final : public QListView {
     Q_OBJECT
 public:
     explicit DocumentList(QWidget* parent = nullptr);
+    ~DocumentList() override;
     DocumentList(const DocumentList&) = delete;
     DocumentList& operator=(const DocumentList&) = delete;
 
@@ -38,7 +43,9 @@ protected:
 private:
     int clientWidth() const;
 
+    std::unique_ptr<TitleWrap> wrap_;
     DocumentListModel* model_;
+    DocumentItemDelegate* delegate_;
 };
 
 } // namespace pelvano::browser

@@ -11,6 +11,7 @@ target_sources(pelvano_browser PRIVATE
   read_path.h read_path.cpp
   document_icon.h document_icon.cpp
   document_list_model.h document_list_model.cpp
+  title_wrap.h title_wrap.cpp
   document_item_delegate.h document_item_delegate.cpp
   document_list.h document_list.cpp
   category_tree.h category_tree.cpp
