@@ -56,11 +56,21 @@ CodePage symbolPage() {
     return page;
 }
 
+bool isAsciiCompatible(const CodePage& page) {
+    for (int byte = 0x20; byte < 0x7F; ++byte) {
+        if (page.characters[byte] != byte)
+            return false;
+    }
+    return true;
+}
+
 std::map<int, CodePage> buildPages() {
     std::map<int, CodePage> pages;
     for (const CodePageName& entry : kCodePages)
         pages.emplace(entry.number, decoded(entry.name));
     pages.emplace(kSymbolCodePage, symbolPage());
+    for (auto& [number, page] : pages)
+        page.asciiCompatible = isAsciiCompatible(page);
     return pages;
 }
 

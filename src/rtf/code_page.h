@@ -9,6 +9,8 @@ namespace pelvano::rtf {
 
 struct CodePage {
     std::array<char16_t, 256> characters{};
+    // Bytes 0x20-0x7E are the ASCII characters themselves.
+    bool asciiCompatible = false;
 };
 
 // The table of a Windows or OEM code page number; code pages without a single-byte table here

@@ -119,7 +119,7 @@ void Interpreter::decodeFollowingText(const CodePage& page) {
         run_.resize(start + room);
         char16_t* const begin = reinterpret_cast<char16_t*>(run_.data()) + start;
         chunkEnd = begin + room;
-        stop = tokenizer_->decodeText(page, begin, chunkEnd);
+        stop = tokenizer_->decodeText(page, state().unicodeSkip, begin, chunkEnd);
         run_.truncate(start + (stop - begin));
     } while (stop == chunkEnd);
 }
@@ -161,6 +161,11 @@ void Interpreter::unicode(int value) {
             endParagraph();
     } else if (!isReserved(value)) {
         character(char16_t(value));
+        if (state().destination == Destination::Text && !state().character.hidden &&
+            tokenizer_->skipFallback(state().unicodeSkip)) {
+            decodeFollowingText(currentPage());
+            return;
+        }
     }
     skip_ = state().unicodeSkip;
 }

@@ -177,7 +177,10 @@ void Interpreter::enterDestination(Destination destination) {
         }
         break;
     case Destination::Picture:
-        if (current == Destination::Text && formatted_) {
+        // A picture needs a group of its own; one at the top would take the whole document.
+        if (stack_.size() == 1) {
+            skipGroup();
+        } else if (current == Destination::Text && formatted_) {
             group.destination = destination;
             picture_ = PictureData();
         } else {

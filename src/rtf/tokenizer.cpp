@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pelvano::rtf {
 namespace {
@@ -51,6 +56,30 @@ int hexValue(char c) {
     return kHexValues[static_cast<unsigned char>(c)];
 }
 
+// Widens the printable ASCII bytes at the start of [p, p + 16) into `out`, which has room for
+// 16 characters; returns how many bytes that was. 0 when the platform has no vector path.
+int widenAscii(const char* p, char16_t* out) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Bytes from 0x80 compare as negative, so one signed test catches them with the controls.
+    const __m128i special =
+        _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)),
+                                  _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F))),
+                     _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')),
+                                  _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('{')),
+                                               _mm_cmpeq_epi8(bytes, _mm_set1_epi8('}')))));
+    const __m128i zero = _mm_setzero_si128();
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+    const unsigned mask = unsigned(_mm_movemask_epi8(special));
+    return mask ? std::countr_zero(mask) : 16;
+#else
+    Q_UNUSED(p);
+    Q_UNUSED(out);
+    return 0;
+#endif
+}
+
 } // namespace
 
 Tokenizer::Tokenizer(QByteArrayView data) : pos_(data.data()), end_(data.data() + data.size()) {}
@@ -84,14 +113,75 @@ Token Tokenizer::next() {
     return {};
 }
 
-char16_t* Tokenizer::decodeText(const CodePage& page, char16_t* out, char16_t* end) {
+// Where `count` simple characters (literal bytes, \'xx) starting at p end; nullptr when one
+// of them is anything else. Data that ends early ends the fallback.
+const char* Tokenizer::fallbackEnd(const char* p, int count) const {
+    for (; count > 0 && p < end_; --count) {
+        if (!kRunEnd[static_cast<unsigned char>(*p)])
+            ++p;
+        else if (*p == '\\' && end_ - p >= 4 && p[1] == '\'' &&
+                 (hexValue(p[2]) | hexValue(p[3])) >= 0)
+            p += 4;
+        else
+            return nullptr;
+    }
+    return p;
+}
+
+bool Tokenizer::skipFallback(int count) {
+    const char* end = fallbackEnd(pos_, count);
+    if (!end)
+        return false;
+    pos_ = end;
+    return true;
+}
+
+// \uN at p standing for an ordinary character, with a simple fallback: moves p past both.
+bool Tokenizer::inlineUnicode(const char*& p, int unicodeSkip, char16_t& character) const {
+    const char* q = p + 2;
+    const bool negative = q < end_ && *q == '-';
+    q += negative;
+    const char* digits = q;
+    int value = 0;
+    for (; q < end_ && isDigit(*q) && q - digits < 5; ++q)
+        value = value * 10 + (*q - '0');
+    if (q == digits || (q < end_ && (isDigit(*q) || isLetter(*q))))
+        return false;
+    if (negative)
+        value = 0x10000 - value;
+    if (value < 0x20 || value > 0xFFFF || (value >= 0xD800 && value <= 0xDFFF) || value == 0x2028 ||
+        value == 0x2029 || value == 0xFDD0 || value == 0xFDD1 || value == 0xFFFC)
+        return false;
+    if (q < end_ && *q == ' ')
+        ++q;
+    const char* end = fallbackEnd(q, unicodeSkip);
+    if (!end)
+        return false;
+    p = end;
+    character = char16_t(value);
+    return true;
+}
+
+char16_t* Tokenizer::decodeText(const CodePage& page, int unicodeSkip, char16_t* out,
+                                char16_t* end) {
     const char* p = pos_;
     while (p < end_ && out < end) {
         const char* const plainEnd = p + std::min(end_ - p, end - out);
-        for (; p < plainEnd && !kRunEnd[static_cast<unsigned char>(*p)]; ++p) {
-            const char16_t ch = page.characters[static_cast<unsigned char>(*p)];
+        while (p < plainEnd) {
+            if (page.asciiCompatible && plainEnd - p >= 16) {
+                const int widened = widenAscii(p, out);
+                p += widened;
+                out += widened;
+                if (widened > 0)
+                    continue;
+            }
+            const auto byte = static_cast<unsigned char>(*p);
+            if (kRunEnd[byte])
+                break;
+            const char16_t ch = page.characters[byte];
             *out = ch;
             out += ch != 0;
+            ++p;
         }
         if (p == plainEnd)
             continue;
@@ -104,6 +194,12 @@ char16_t* Tokenizer::decodeText(const CodePage& page, char16_t* out, char16_t* e
                    (hexValue(p[2]) | hexValue(p[3])) >= 0) {
             byte = hexValue(p[2]) * 16 + hexValue(p[3]);
             p += 4;
+        } else if (c == '\\' && end_ - p >= 3 && p[1] == 'u') {
+            char16_t character = 0;
+            if (!inlineUnicode(p, unicodeSkip, character))
+                break;
+            *out++ = character;
+            continue;
         } else {
             break;
         }

@@ -28,15 +28,21 @@ public:
     explicit Tokenizer(QByteArrayView data);
 
     Token next();
-    // Decodes the text that follows, literal bytes and \'xx alike, through `page` into
-    // [out, end) until any other token or `end`; returns the end of what was written.
-    char16_t* decodeText(const CodePage& page, char16_t* out, char16_t* end);
+    // Decodes the text that follows, literal bytes, \'xx and plain \uN with `unicodeSkip`
+    // fallback characters alike, through `page` into [out, end) until any other token or
+    // `end`; returns the end of what was written.
+    char16_t* decodeText(const CodePage& page, int unicodeSkip, char16_t* out, char16_t* end);
+    // Consumes the `count` fallback characters of a \uN when each is a literal byte or \'xx;
+    // false, consuming nothing, when they are anything else.
+    bool skipFallback(int count);
     qsizetype remaining() const { return end_ - pos_; }
     // Consumes the rest of the group whose '{' was the last token, through its matching '}'
     // or to the end of the data; \bin data inside is skipped by its count.
     void skipGroup();
 
 private:
+    const char* fallbackEnd(const char* p, int count) const;
+    bool inlineUnicode(const char*& p, int unicodeSkip, char16_t& character) const;
     Token control();
     Token word();
     Token hex();
