@@ -1,7 +1,22 @@
+#include "app/program.h"
+#include "app/qt_section_window_factory.h"
+#include "app/single_instance.h"
+#include "dialogs/qt_user_dialogs.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
+    // The display name follows the application name; set on its own it would be appended to
+    // every window caption.
     QApplication::setApplicationName(QStringLiteral("Pelvano"));
-    return 0;
+
+    pelvano::dialogs::QtUserDialogs dialogs;
+    pelvano::app::QtSectionWindowFactory windows;
+    pelvano::app::Program program(dialogs, windows);
+    if (const auto status =
+            program.start(QApplication::arguments(), QApplication::applicationDirPath(),
+                          pelvano::app::SingleInstance::defaultFolder()))
+        return *status;
+    return QApplication::exec();
 }

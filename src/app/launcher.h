@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/launcher_commands.h"
+
+#include <QMainWindow>
+
+namespace pelvano::browser {
+class PanelStatusBar;
+}
+
+namespace pelvano::app {
+
+class NavigationPage;
+
+// The main menu window TForm2: navigation buttons, menu bar and status bar built from the
+// launcher command table. It only reports the chosen command; the shell carries it out.
+class Launcher final : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 700;
+    static constexpr int kClientHeight = 259;
+
+    explicit Launcher(const QString& bannerText, QWidget* parent = nullptr);
+    Launcher(const Launcher&) = delete;
+    Launcher& operator=(const Launcher&) = delete;
+
+    browser::PanelStatusBar* panelStatusBar() const { return statusBar_; }
+
+signals:
+    void commandChosen(const pelvano::app::LauncherCommand& command);
+    // The window has been closed: the program ends with it.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenuBar();
+    void buildNavigationButtons(NavigationPage* page);
+    void centreOnScreen();
+
+    browser::PanelStatusBar* statusBar_;
+};
+
+} // namespace pelvano::app

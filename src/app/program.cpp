@@ -1,0 +1,57 @@
+#include "program.h"
+
+#include "about_box.h"
+#include "content/program_folder.h"
+#include "launcher.h"
+#include "shell.h"
+#include "single_instance.h"
+#include "startup_messages.h"
+
+#include <QLoggingCategory>
+
+namespace pelvano::app {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcApp, "pelvano.app")
+
+} // namespace
+
+Program::Program(dialogs::UserDialogs& dialogs, SectionWindowFactory& windows)
+    : dialogs_(dialogs), windows_(windows) {}
+
+Program::~Program() = default;
+
+std::optional<int> Program::start(const QStringList& arguments, const QString& executableFolder,
+                                  const QString& lockFolder) {
+    programFolder_ = content::resolveProgramFolder(arguments, executableFolder);
+    QString error;
+    settings_ = content::InstallSettings::load(programFolder_, &error);
+    if (!settings_) {
+        tellBeforeExit(dialogs_, settingsMissingText(error));
+        return 1;
+    }
+    launcher_ = std::make_unique<Launcher>(settings_->bannerText());
+    aboutBox_ = std::make_unique<AboutBox>(*settings_);
+
+    instance_ = std::make_unique<SingleInstance>(lockFolder);
+    switch (instance_->acquire()) {
+    case SingleInstance::Outcome::Acquired:
+        break;
+    case SingleInstance::Outcome::HeldElsewhere:
+        tellBeforeExit(dialogs_, QString::fromUtf8(kAlreadyRunningText));
+        return 0;
+    case SingleInstance::Outcome::Unavailable:
+        qCWarning(lcApp) << "No lock file can be made in" << lockFolder
+                         << "- a second run cannot be detected";
+        break;
+    }
+
+    shell_ = std::make_unique<Shell>(
+        *launcher_, *aboutBox_, windows_,
+        browser::SectionContext{programFolder_, &*settings_, nullptr, &dialogs_});
+    launcher_->show();
+    return std::nullopt;
+}
+
+} // namespace pelvano::app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "content/install_settings.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace pelvano::dialogs {
+class UserDialogs;
+}
+
+namespace pelvano::app {
+
+class AboutBox;
+class Launcher;
+class SectionWindowFactory;
+class Shell;
+class SingleInstance;
+
+// Everything that lives for one run of the program, created by the start-up steps in order.
+class Program {
+public:
+    Program(dialogs::UserDialogs& dialogs, SectionWindowFactory& windows);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Runs the start-up steps and shows the launcher. Returns the exit status when the
+    // program must end before its message loop: 1 without installation settings, 0 when
+    // another run holds the lock in `lockFolder`.
+    std::optional<int> start(const QStringList& arguments, const QString& executableFolder,
+                             const QString& lockFolder);
+
+    Launcher* launcher() const { return launcher_.get(); }
+    Shell* shell() const { return shell_.get(); }
+
+private:
+    dialogs::UserDialogs& dialogs_;
+    SectionWindowFactory& windows_;
+    QString programFolder_;
+    std::optional<content::InstallSettings> settings_;
+    std::unique_ptr<Launcher> launcher_;
+    std::unique_ptr<AboutBox> aboutBox_;
+    std::unique_ptr<SingleInstance> instance_;
+    std::unique_ptr<Shell> shell_;
+};
+
+} // namespace pelvano::app

@@ -1,0 +1,26 @@
+#include "qt_section_window_factory.h"
+
+#include "browser/section_window.h"
+#include "collections/working_files_window.h"
+
+namespace pelvano::app {
+
+namespace {
+
+template <typename Window> QWidget* watched(Window* window, std::function<void()> closed) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &Window::closed, window, std::move(closed));
+    return window;
+}
+
+} // namespace
+
+QWidget* QtSectionWindowFactory::create(content::Section section,
+                                        const browser::SectionContext& context,
+                                        std::function<void()> closed) {
+    if (section == content::Section::WorkingFiles)
+        return watched(new collections::WorkingFilesWindow(context), std::move(closed));
+    return watched(new browser::SectionWindow(section, context), std::move(closed));
+}
+
+} // namespace pelvano::app

@@ -1,0 +1,131 @@
+#include "shell.h"
+
+#include "dialogs/user_dialogs.h"
+#include "help_window.h"
+#include "launcher.h"
+#include "section_window_factory.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QScopedValueRollback>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace pelvano::app {
+
+Shell::Shell(Launcher& launcher, QDialog& aboutBox, SectionWindowFactory& windows,
+             const browser::SectionContext& context, QObject* parent)
+    : QObject(parent), launcher_(launcher), aboutBox_(aboutBox), windows_(windows),
+      context_(context) {
+    context_.navigator = this;
+    // The launcher hides while a section window is open, so the last visible window going
+    // away must not end the program: the launcher's closing does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    connect(&launcher_, &Launcher::closed, this, [] { QCoreApplication::exit(0); });
+    connect(&launcher_, &Launcher::commandChosen, this, &Shell::run);
+}
+
+Shell::~Shell() {
+    for (const QPointer<QWidget>& window : opened_)
+        delete window.data();
+}
+
+void Shell::run(const LauncherCommand& command) {
+    switch (command.action) {
+    case LauncherAction::OpenSection:
+        OpenSection(command.section);
+        return;
+    case LauncherAction::ExitProgram:
+        ExitProgram();
+        return;
+    case LauncherAction::ShowAbout:
+        ShowAbout();
+        return;
+    case LauncherAction::OpenHelp:
+        OpenHelp();
+        return;
+    case LauncherAction::OpenUpdateWindow:
+        return;
+    }
+}
+
+void Shell::OpenSection(content::Section section) {
+    if (!closeSectionWindowQuietly())
+        return;
+    const quint64 opening = ++openings_;
+    QWidget* window =
+        windows_.create(section, context_, [this, opening] { sectionWindowClosed(opening); });
+    std::erase_if(opened_, [](const QPointer<QWidget>& old) { return old.isNull(); });
+    opened_.emplace_back(window);
+    current_ = window;
+    currentOpening_ = opening;
+    // A window manager maximises the window; without one this geometry is what shows, and it
+    // is what the window is restored to.
+    if (const QScreen* screen = launcher_.screen())
+        window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
+    launcher_.hide();
+}
+
+void Shell::ReturnToLauncher() {
+    launcher_.show();
+    if (current_ && !current_->close())
+        launcher_.hide();
+}
+
+void Shell::SwitchSection(content::Section section) {
+    OpenSection(section);
+}
+
+void Shell::ExitProgram() {
+    if (closeSectionWindowQuietly())
+        launcher_.close();
+}
+
+void Shell::OpenHelp() {
+    const QString path =
+        QDir(context_.programFolder).filePath(QString::fromLatin1(HelpWindow::kHelpFileName));
+    if (!help_)
+        help_ = std::make_unique<HelpWindow>();
+    if (!help_->load(path)) {
+        context_.dialogs->inform(
+            activeWindow(),
+            QStringLiteral("Yardım dosyası bulunamadı: %1").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    help_->showContents();
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void Shell::ShowAbout() {
+    aboutBox_.exec();
+}
+
+bool Shell::closeSectionWindowQuietly() {
+    if (!current_)
+        return true;
+    const QScopedValueRollback keepHidden(launcherStaysHidden_, true);
+    if (!current_->close())
+        return false;
+    current_ = nullptr;
+    return true;
+}
+
+void Shell::sectionWindowClosed(quint64 opening) {
+    if (opening != currentOpening_)
+        return;
+    current_ = nullptr;
+    currentOpening_ = 0;
+    if (!launcherStaysHidden_)
+        launcher_.show();
+}
+
+QWidget* Shell::activeWindow() const {
+    return current_ ? current_.data() : static_cast<QWidget*>(&launcher_);
+}
+
+} // namespace pelvano::app

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "browser/navigator.h"
+#include "browser/section_context.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class QDialog;
+
+namespace pelvano::app {
+
+class HelpWindow;
+class Launcher;
+struct LauncherCommand;
+class SectionWindowFactory;
+
+// Moves the user between the launcher and the section windows, one section window on the
+// screen at a time. Closing the launcher ends the program, even while it is hidden.
+class Shell final : public QObject, public browser::Navigator {
+    Q_OBJECT
+public:
+    // `context` is handed to every section window, with this shell as its navigator.
+    Shell(Launcher& launcher, QDialog& aboutBox, SectionWindowFactory& windows,
+          const browser::SectionContext& context, QObject* parent = nullptr);
+    ~Shell() override;
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    void OpenSection(content::Section section);
+    void ReturnToLauncher() override;
+    void SwitchSection(content::Section section) override;
+    void ExitProgram() override;
+    void OpenHelp() override;
+    void ShowAbout() override;
+
+    // The section window on the screen, if any.
+    QWidget* sectionWindow() const { return current_; }
+
+private:
+    void run(const LauncherCommand& command);
+    // Closes the section window on the screen without bringing the launcher back; false
+    // when the window refused to close.
+    bool closeSectionWindowQuietly();
+    void sectionWindowClosed(quint64 opening);
+    QWidget* activeWindow() const;
+
+    Launcher& launcher_;
+    QDialog& aboutBox_;
+    SectionWindowFactory& windows_;
+    browser::SectionContext context_;
+    QPointer<QWidget> current_;
+    quint64 currentOpening_ = 0;
+    quint64 openings_ = 0;
+    bool launcherStaysHidden_ = false;
+    // Every window opened and not yet deleted: what is left when the program ends goes too.
+    std::vector<QPointer<QWidget>> opened_;
+    std::unique_ptr<HelpWindow> help_;
+};
+
+} // namespace pelvano::app
