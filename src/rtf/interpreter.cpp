@@ -90,10 +90,19 @@ bool Interpreter::closeGroup() {
 
 void Interpreter::skipGroup() {
     tokenizer_->skipGroup();
-    if (stack_.size() == 1)
+    if (stack_.size() == 1) {
         ended_ = true;
-    else
-        stack_.pop_back();
+        return;
+    }
+    // A picture group cut short still stands for its picture, as it does unread in plain text.
+    const bool picture = state().destination == Destination::Picture &&
+                         stack_[stack_.size() - 2].destination != Destination::Picture;
+    const int field = state().field;
+    stack_.pop_back();
+    if (field != state().field)
+        fields_.resize(std::max(state().field + 1, 0));
+    if (picture)
+        insertPicture();
 }
 
 void Interpreter::groupClosed(const GroupState& closed, GroupState& parent) {

@@ -69,6 +69,8 @@ void RtfReaderRobustnessTest::hostileInput_data() {
     QTest::newRow("picture in font table")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0{\\pict 00}Arial;}}{\\pn x}a}") << "a";
     QTest::newRow("picture cut short") << QByteArray("{\\rtf1 a{\\pict\\pngblip 8950") << "a";
+    QTest::newRow("picture ended by an unknown destination")
+        << QByteArray("{\\rtf1\\intbl{a\\pict\\*\\zz}b}") << "\nab\n";
     QTest::newRow("picture at the top") << QByteArray("{\\rtf1\\intbl a\\pict 00}b") << "\na\n";
     QTest::newRow("document words inside a picture")
         << QByteArray("{\\rtf1 {\\pict{\\ansicpg1253\\par}00}\\'e1}") << "\u00e1";
