@@ -61,6 +61,7 @@ void DocumentViewer::showDocument(QTextDocument* shown) {
     horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
     SetModified(false);
     UpdateCursorPos();
+    emit documentLoaded();
 }
 
 QByteArray DocumentViewer::documentRtf() const {

@@ -67,6 +67,8 @@ signals:
     void cursorPositionTextChanged(const QString& text);
     // "Değiştirildi" or empty, for status panel 3.
     void modifiedMarkChanged(const QString& text);
+    // A document has been loaded and shown, the caret at its start.
+    void documentLoaded();
     // The context menu holds the standard commands and is about to pop up at the viewport
     // position; receivers insert their own items above them (before menu->actions().first()).
     void contextMenuAboutToShow(QMenu* menu, const QPoint& position);

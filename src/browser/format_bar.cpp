@@ -38,6 +38,10 @@ FormatBar::FormatBar(DocumentViewer* viewer, dialogs::UserDialogs* dialogs, QWid
     connect(viewer_, &QTextEdit::textChanged, this, &FormatBar::RichEdit1Change);
     connect(viewer_, &QTextEdit::undoAvailable, this, &FormatBar::RichEdit1Change);
     connect(viewer_, &QTextEdit::redoAvailable, this, &FormatBar::RichEdit1Change);
+    connect(viewer_, &DocumentViewer::documentLoaded, this, [this] {
+        RichEdit1Change();
+        RichEdit1SelectionChange();
+    });
     RichEdit1Change();
 }
 

@@ -8,4 +8,6 @@ target_sources(pelvano_browser PRIVATE
   format_button_icons.h format_button_icons.cpp
   format_button_table.h format_button_table.cpp
   text_formatting.h text_formatting.cpp
+  viewer_status_panels.h viewer_status_panels.cpp
+  top_bar_button.h top_bar_button.cpp
 )

@@ -1,22 +1,69 @@
 #pragma once
 
+#include "browser/read_path.h"
 #include "browser/section_context.h"
 
 #include <QMainWindow>
 
+#include <memory>
+
+class QLineEdit;
+class QToolButton;
+
+namespace pelvano::content {
+class ContentArchive;
+}
+
+namespace pelvano::browser {
+class DocumentList;
+class DocumentViewer;
+class PanelStatusBar;
+} // namespace pelvano::browser
+
 namespace pelvano::collections {
 
-// The working-files window TForm7: the user's own documents in "aa.dan".
+class WorkingFilesTopBar;
+
+// The working-files window TForm7: the user's own documents in "aa.dan", listed beside an
+// editable viewer with its formatting bar. It deletes itself when closed.
 class WorkingFilesWindow final : public QMainWindow {
     Q_OBJECT
 public:
     explicit WorkingFilesWindow(const browser::SectionContext& context, QWidget* parent = nullptr);
+    ~WorkingFilesWindow() override;
     WorkingFilesWindow(const WorkingFilesWindow&) = delete;
     WorkingFilesWindow& operator=(const WorkingFilesWindow&) = delete;
+
+    // Lists the working files; opens none of them. An unreadable archive is reported.
+    void Anonimirketler1Click();
+    // Opens the list's current working file into the viewer.
+    void ListBox1Click();
 
 signals:
     // The window has left the screen; it is deleted later.
     void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWidgets();
+    QWidget* buildReadingColumn(QWidget* parent);
+    void FormCreate();
+    void reportReadResult(browser::ReadPath::Result result);
+    void showList(bool shown);
+
+    browser::SectionContext context_;
+    std::unique_ptr<content::ContentArchive> archive_;
+    browser::DocumentViewer* viewer_ = nullptr;
+    std::unique_ptr<browser::ReadPath> readPath_;
+    WorkingFilesTopBar* topBar_ = nullptr;
+    browser::DocumentList* list_ = nullptr;
+    QLineEdit* nameField_ = nullptr;
+    QToolButton* storeButton_ = nullptr;
+    QLineEdit* archiveNameField_ = nullptr;
+    QLineEdit* titleField_ = nullptr;
+    browser::PanelStatusBar* statusBar_ = nullptr;
 };
 
 } // namespace pelvano::collections

@@ -1,7 +1,7 @@
 #include "browser/document_viewer.h"
 #include "browser/format_bar.h"
-#include "dialogs/user_dialogs.h"
 #include "viewer_fixture.h"
+#include "window_fixture.h"
 
 #include <QComboBox>
 #include <QFontComboBox>
@@ -19,26 +19,10 @@ using namespace pelvano::browser::testing;
 
 namespace {
 
-class RecordedMessages final : public dialogs::UserDialogs {
-public:
-    QStringList texts;
-    void inform(QWidget*, const QString& text) override { texts << text; }
-    Answer askYesNoCancel(QWidget*, const QString& text) override {
-        texts << text;
-        return Answer::Cancel;
-    }
-    QString chooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    QString chooseFileToOpen(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-};
-
 // An editable viewer with its bar. Document: "düz kalın x2 y2" / "orta" (centred) /
 // "madde" (bulleted); "kalın" bold, the first "2" superscript, the second subscript.
 struct Editor {
-    RecordedMessages messages;
+    RecordingDialogs messages;
     std::unique_ptr<DocumentViewer> viewer = makeViewer(false);
     FormatBar bar{viewer.get(), &messages};
 
@@ -102,7 +86,7 @@ private slots:
 };
 
 void TestFormatBar::startsWithItsInitialFontAndSize() {
-    RecordedMessages messages;
+    RecordingDialogs messages;
     const auto viewer = makeViewer(false);
     const FormatBar bar(viewer.get(), &messages);
     QCOMPARE(bar.objectName(), QStringLiteral("FormatBar"));
@@ -238,14 +222,16 @@ void TestFormatBar::loadingBringsTheBarInLine() {
     editor.viewer->setFocus();
     QTest::keyClicks(editor.viewer.get(), QStringLiteral("a"));
     QVERIFY(editor.button("UndoBtn")->isEnabled());
+    placeCaret(*editor.viewer, 0);
 
     QVERIFY(editor.viewer->loadEntryData(
         QByteArrayLiteral("{\\rtf1 {\\b\\fs40 Ba\\'fel\\'fdk}\\par}")));
     QVERIFY(!editor.button("UndoBtn")->isEnabled());
     QCOMPARE(marks.last().at(0).toString(), QString());
-    placeCaret(*editor.viewer, 1);
+    QCOMPARE(editor.viewer->textCursor().position(), 0);
     QCOMPARE(editor.down(), (QStringList{QStringLiteral("BoldBtn"), QStringLiteral("LeftBtn")}));
     QCOMPARE(editor.sizeBox()->currentText(), QStringLiteral("20"));
+    placeCaret(*editor.viewer, 1);
     QTest::keyClicks(editor.viewer.get(), QStringLiteral("b"));
     QCOMPARE(marks.last().at(0).toString(), QStringLiteral("Değiştirildi"));
     QVERIFY(editor.button("UndoBtn")->isEnabled());
@@ -280,11 +266,11 @@ void TestFormatBar::sizeBoxTakesWholeNumbers() {
     QTest::keyClick(field, Qt::Key_Return);
 
     if (applied == 0) {
-        QCOMPARE(editor.messages.texts, QStringList{message});
+        QCOMPARE(editor.messages.messages, QStringList{message});
         QCOMPARE(editor.viewer->toHtml(), before);
         QCOMPARE(editor.sizeBox()->currentText(), QStringLiteral("8"));
     } else {
-        QVERIFY(editor.messages.texts.isEmpty());
+        QVERIFY(editor.messages.messages.isEmpty());
         QCOMPARE(editor.formatAt(4).fontPointSize(), applied);
         QCOMPARE(editor.formatAt(8).fontPointSize(), applied);
         QVERIFY(editor.formatAt(9).fontPointSize() != applied);

@@ -9,4 +9,4 @@ pelvano_test(test_viewer_commands
   LIBS pelvano_viewer_fixture)
 pelvano_test(test_format_bar
   SOURCES test_format_bar.cpp
-  LIBS pelvano_viewer_fixture)
+  LIBS pelvano_viewer_fixture pelvano_browser_window_fixture)
