@@ -1,10 +1,10 @@
-#include "browser/profile_texts.h"
-#include "browser/section_profile.h"
+#include "browser/profile_parts.h"
 
 namespace pelvano::browser::profiles {
 
 using content::NavigationAction;
 using content::Section;
+using parts::switchTo;
 
 namespace {
 constexpr MenuCommand kHelpItems[] = {
@@ -16,40 +16,28 @@ constexpr MenuCommand kHelpItems[] = {
 const SectionProfile kAccountancy{
     .section = Section::Accountancy,
     .caption = "Nivora Pelvano - Mali Müşavir",
-    .names =
-        {
-            .layoutButtons = {{{"SpeedButton3", texts::kShowTreeHint},
-                               {"SpeedButton2", texts::kShowListHint},
-                               {"SpeedButton1", texts::kShowBothHint}}},
-            .searchLabel = "StaticText1",
-            .searchBox = "Edit4",
-            .searchButton = "JvSpeedButton1",
-            .activeBox = "CheckBox3",
-            .orBox = "CheckBox1",
-            .separatorStrip = "",
-            .headerBar = "JvXPContainer5",
-            .listHeader = "StaticText3",
-            .maintenanceToolBar = "ToolBar4",
-            .titleField = "Edit3",
-            .deleteButton = "tfXPButton22",
-            .removeAllFavourites = "mPoplerKaytlarSil1",
-        },
+    .names = parts::sideWindowNames({
+        .layoutButtons = {{{"SpeedButton3", parts::kShowTreeHint},
+                           {"SpeedButton2", parts::kShowListHint},
+                           {"SpeedButton1", parts::kShowBothHint}}},
+        .searchLabel = "StaticText1",
+        .searchButton = "JvSpeedButton1",
+        .listHeader = "StaticText3",
+        .titleField = "Edit3",
+    }),
     .menus =
         {
-            .otherSections = {{
-                {texts::kTaxLegislation, NavigationAction::SwitchSection, Section::Tax},
-                {texts::kCompanyLaw, NavigationAction::SwitchSection, Section::CompanyLaw},
-                {texts::kSocialSecurity, NavigationAction::SwitchSection, Section::SocialSecurity},
-                {texts::kWorkingFiles, NavigationAction::SwitchSection, Section::WorkingFiles},
-                {texts::kLauncher, NavigationAction::ReturnToLauncher},
-            }},
+            .otherSections = {{switchTo("Vergi Mevzuatı", Section::Tax),
+                               switchTo("Şirketler Hukuku", Section::CompanyLaw),
+                               switchTo("Sosyal Güvenlik", Section::SocialSecurity),
+                               parts::kWorkingFilesItem, parts::kLauncherItem}},
             .help = "  Yardım   ",
             .helpItems = kHelpItems,
             .settings = "  Ayarlar   ",
             .close = "  Kapat   ",
             .favourites = "  Popüler İşlemler     ",
             .searchHistory = "  Arama Geçmişi     ",
-            .clearSearchHistory = texts::kClearSearchHistory,
+            .clearSearchHistory = parts::kClearSearchHistory,
             .categoryMenuEndsWithExit = false,
         },
     .paneOrder = PaneOrder::ListThenTree,

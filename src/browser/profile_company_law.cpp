@@ -1,48 +1,37 @@
-#include "browser/profile_texts.h"
-#include "browser/section_profile.h"
+#include "browser/profile_parts.h"
 
 namespace pelvano::browser::profiles {
 
 using content::NavigationAction;
 using content::Section;
+using parts::switchTo;
 
 const SectionProfile kCompanyLaw{
     .section = Section::CompanyLaw,
     .caption = "Nivora Pelvano - Şirketler Hukuku",
-    .names =
-        {
-            .layoutButtons = {{{"tfXPButton5", texts::kShowTreeHint},
-                               {"tfXPButton6", texts::kShowListHint},
-                               {"SpeedButton1", texts::kShowBothHint}}},
-            .searchLabel = "StaticText3",
-            .searchBox = "Edit4",
-            .searchButton = "tfXPButton19",
-            .activeBox = "CheckBox3",
-            .orBox = "CheckBox1",
-            .separatorStrip = "",
-            .headerBar = "JvXPContainer5",
-            .listHeader = "StaticText1",
-            .maintenanceToolBar = "ToolBar4",
-            .titleField = "Edit6",
-            .deleteButton = "tfXPButton22",
-            .removeAllFavourites = "mPoplerKaytlarSil1",
-        },
+    .names = parts::sideWindowNames({
+        .layoutButtons = {{{"tfXPButton5", parts::kShowTreeHint},
+                           {"tfXPButton6", parts::kShowListHint},
+                           {"SpeedButton1", parts::kShowBothHint}}},
+        .searchLabel = "StaticText3",
+        .searchButton = "tfXPButton19",
+        .listHeader = "StaticText1",
+        .titleField = "Edit6",
+    }),
     .menus =
         {
-            .otherSections = {{
-                {texts::kTaxLegislation, NavigationAction::SwitchSection, Section::Tax},
-                {texts::kSocialSecurity, NavigationAction::SwitchSection, Section::SocialSecurity},
-                {texts::kAccountancy, NavigationAction::SwitchSection, Section::Accountancy},
-                {texts::kWorkingFiles, NavigationAction::SwitchSection, Section::WorkingFiles},
-                {"Anamenü", NavigationAction::ReturnToLauncher},
-            }},
+            .otherSections = {{switchTo("Vergi Mevzuatı", Section::Tax),
+                               switchTo("Sosyal Güvenlik", Section::SocialSecurity),
+                               switchTo("Mali Müşavir", Section::Accountancy),
+                               parts::kWorkingFilesItem,
+                               {"Anamenü", NavigationAction::ReturnToLauncher}}},
             .help = "Yardım    ",
             .helpItems = {},
             .settings = "Ayarlar    ",
             .close = "Kapat    ",
             .favourites = "Popüler İşlemler    ",
             .searchHistory = "Arama Geçmişi     ",
-            .clearSearchHistory = texts::kClearSearchHistory,
+            .clearSearchHistory = parts::kClearSearchHistory,
             .categoryMenuEndsWithExit = false,
         },
     .paneOrder = PaneOrder::TreeThenList,
@@ -54,10 +43,7 @@ const SectionProfile kCompanyLaw{
     .searchHistoryFile = "aramalisteS",
     .treeDispatch = TreeDispatchMode::Click,
     .unticksActiveOnLoad = true,
-    .viewer = {.readOnly = true,
-               .findWholeWords = false,
-               .hasFindCommand = true,
-               .hasPasteCommand = true},
+    .viewer = parts::kReadOnlyViewer,
 };
 
 } // namespace pelvano::browser::profiles

@@ -1,41 +1,28 @@
-#include "browser/profile_texts.h"
-#include "browser/section_profile.h"
+#include "browser/profile_parts.h"
 
 namespace pelvano::browser::profiles {
 
-using content::NavigationAction;
 using content::Section;
+using parts::switchTo;
 
 const SectionProfile kSocialSecurity{
     .section = Section::SocialSecurity,
     .caption = "Nivora Pelvano - Sosyal Güvenlik Hukuku",
-    .names =
-        {
-            .layoutButtons = {{{"SpeedButton3", texts::kShowTreeHint},
-                               {"SpeedButton2", "Alt Liste"},
-                               {"SpeedButton1", texts::kShowBothHint}}},
-            .searchLabel = "StaticText3",
-            .searchBox = "Edit4",
-            .searchButton = "tfXPButton19",
-            .activeBox = "CheckBox3",
-            .orBox = "CheckBox1",
-            .separatorStrip = "",
-            .headerBar = "JvXPContainer5",
-            .listHeader = "StaticText1",
-            .maintenanceToolBar = "ToolBar4",
-            .titleField = "Edit6",
-            .deleteButton = "tfXPButton22",
-            .removeAllFavourites = "mPoplerKaytlarSil1",
-        },
+    .names = parts::sideWindowNames({
+        .layoutButtons = {{{"SpeedButton3", parts::kShowTreeHint},
+                           {"SpeedButton2", "Alt Liste"},
+                           {"SpeedButton1", parts::kShowBothHint}}},
+        .searchLabel = "StaticText3",
+        .searchButton = "tfXPButton19",
+        .listHeader = "StaticText1",
+        .titleField = "Edit6",
+    }),
     .menus =
         {
-            .otherSections = {{
-                {texts::kTaxLegislation, NavigationAction::SwitchSection, Section::Tax},
-                {texts::kCompanyLaw, NavigationAction::SwitchSection, Section::CompanyLaw},
-                {texts::kAccountancy, NavigationAction::SwitchSection, Section::Accountancy},
-                {texts::kWorkingFiles, NavigationAction::SwitchSection, Section::WorkingFiles},
-                {texts::kLauncher, NavigationAction::ReturnToLauncher},
-            }},
+            .otherSections = {{switchTo("Vergi Mevzuatı", Section::Tax),
+                               switchTo("Şirketler Hukuku", Section::CompanyLaw),
+                               switchTo("Mali Müşavir", Section::Accountancy),
+                               parts::kWorkingFilesItem, parts::kLauncherItem}},
             // The item carries no command of its own; it opens the help like the others.
             .help = "  Yardım     ",
             .helpItems = {},

@@ -1,19 +1,18 @@
-#include "browser/profile_texts.h"
-#include "browser/section_profile.h"
+#include "browser/profile_parts.h"
 
 namespace pelvano::browser::profiles {
 
-using content::NavigationAction;
 using content::Section;
+using parts::switchTo;
 
 const SectionProfile kTax{
     .section = Section::Tax,
     .caption = "Nivora Pelvano - Vergi Mevzuatı",
     .names =
         {
-            .layoutButtons = {{{"tfXPButton1", texts::kShowTreeHint},
-                               {"tfXPButton2", texts::kShowListHint},
-                               {"tfXPButton3", texts::kShowBothHint}}},
+            .layoutButtons = {{{"tfXPButton1", parts::kShowTreeHint},
+                               {"tfXPButton2", parts::kShowListHint},
+                               {"tfXPButton3", parts::kShowBothHint}}},
             .searchLabel = "StaticText2",
             .searchBox = "Edit1",
             .searchButton = "JvSpeedButton1",
@@ -29,21 +28,17 @@ const SectionProfile kTax{
         },
     .menus =
         {
-            .otherSections = {{
-                {"Şirketler Hukuku", NavigationAction::SwitchSection, Section::CompanyLaw},
-                {"Sosyal Güvenlik Mevzuatı", NavigationAction::SwitchSection,
-                 Section::SocialSecurity},
-                {"Mali Müşavir Mevzuatı", NavigationAction::SwitchSection, Section::Accountancy},
-                {texts::kWorkingFiles, NavigationAction::SwitchSection, Section::WorkingFiles},
-                {texts::kLauncher, NavigationAction::ReturnToLauncher},
-            }},
+            .otherSections = {{switchTo("Şirketler Hukuku", Section::CompanyLaw),
+                               switchTo("Sosyal Güvenlik Mevzuatı", Section::SocialSecurity),
+                               switchTo("Mali Müşavir Mevzuatı", Section::Accountancy),
+                               parts::kWorkingFilesItem, parts::kLauncherItem}},
             .help = "Yardım      ",
             .helpItems = {},
             .settings = "Ayarlar     ",
             .close = "Kapat     ",
             .favourites = "Popüler İşlemler       ",
             .searchHistory = "Arama Geçmişi     ",
-            .clearSearchHistory = texts::kClearSearchHistory,
+            .clearSearchHistory = parts::kClearSearchHistory,
             .categoryMenuEndsWithExit = true,
         },
     .paneOrder = PaneOrder::TreeThenList,

@@ -1,7 +1,5 @@
 #include "browser/section_menus.h"
 
-#include "browser/profile_texts.h"
-
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
@@ -100,7 +98,7 @@ void buildSectionMenus(QMenuBar& bar, const SectionProfile& profile,
     const MenuCaptions& menus = profile.menus;
     buildCategoryMenu(bar, profile, handlers);
 
-    QMenu* others = bar.addMenu(QString::fromUtf8(texts::kOtherSections));
+    QMenu* others = bar.addMenu(QStringLiteral("Diğer Bölümler"));
     for (const MenuCommand& command : menus.otherSections)
         addCommand(others, command, handlers);
 

@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace pelvano::browser {
@@ -41,6 +42,8 @@ SectionWindow::SectionWindow(content::Section section, const SectionContext& con
     setObjectName(content::formName(section));
     setWindowTitle(QString::fromUtf8(profile_.caption));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Without a window manager to maximise it, the window still covers the screen.
+    resize(screen()->availableGeometry().size());
     setWindowState(Qt::WindowMaximized);
     buildWidgets();
     runCreationSteps();

@@ -23,7 +23,7 @@ TopBar::TopBar(const SectionProfile& profile, QWidget* parent) : QFrame(parent) 
     row->setSpacing(2);
 
     const auto& layoutButtons = profile.names.layoutButtons;
-    addLayoutButton(layoutButtons[0], QStyle::SP_DirOpenIcon, PaneLayout::Tree);
+    addLayoutButton(layoutButtons[0], QStyle::SP_DirIcon, PaneLayout::Tree);
     addLayoutButton(layoutButtons[1], QStyle::SP_FileDialogListView, PaneLayout::List);
     addLayoutButton(layoutButtons[2], QStyle::SP_FileDialogDetailedView, PaneLayout::Both);
     addButton("JvgBitBtn6", "Yazıcı Önizlemeyi Göster", QStyle::SP_FileDialogInfoView)
@@ -33,7 +33,7 @@ TopBar::TopBar(const SectionProfile& profile, QWidget* parent) : QFrame(parent) 
     addButton("wordaktar", "Word dosyasına aktar", QStyle::SP_DialogSaveButton)->setEnabled(false);
     addButton("dosyayasakla", "Popüler Dosyasına Ekle", QStyle::SP_DialogYesButton)
         ->setEnabled(false);
-    addButton("mailgonder", "Outlook'tan Mail Olarak Gönder", QStyle::SP_CommandLink)
+    addButton("mailgonder", "Outlook'tan Mail Olarak Gönder", QStyle::SP_ArrowForward)
         ->setEnabled(false);
 
     searchBar_ = new SearchBar(profile.names, this);

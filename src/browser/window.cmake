@@ -2,7 +2,7 @@ target_sources(pelvano_browser PRIVATE
   navigator.h
   section_context.h
   panel_status_bar.h panel_status_bar.cpp
-  section_profile.h section_profile.cpp profile_texts.h
+  section_profile.h section_profile.cpp profile_parts.h
   profile_tax.cpp profile_company_law.cpp profile_social_security.cpp profile_accountancy.cpp
   navigation_command.h navigation_command.cpp
   status_texts.h status_texts.cpp

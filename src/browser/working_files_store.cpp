@@ -12,7 +12,8 @@ WorkingFilesStore::WorkingFilesStore(QWidget* parent) : QWidget(parent) {
     auto* name = new QLineEdit(prompt, this);
     name->setObjectName(QStringLiteral("Edit1"));
     name->setToolTip(prompt);
-    name->setFixedWidth(220);
+    name->setFixedWidth(250);
+    name->setCursorPosition(0);
     name->setEnabled(false);
 
     auto* button = new QToolButton(this);
