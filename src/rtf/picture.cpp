@@ -1,5 +1,6 @@
 #include "rtf/picture.h"
 
+#include "rtf/hex_digit.h"
 #include "rtf/units.h"
 
 #include <QColor>
@@ -11,16 +12,6 @@ namespace {
 
 constexpr qreal kMaxSide = 4000;
 constexpr int kPlaceholderSide = 16;
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 QImage placeholder() {
     QImage image(kPlaceholderSide, kPlaceholderSide, QImage::Format_RGB32);
@@ -45,7 +36,7 @@ qreal side(int goalTwips, int scalePercent, int imagePixels) {
 
 void PictureData::appendHex(std::string_view text) {
     for (char c : text) {
-        const int digit = hexDigit(c);
+        const int digit = hexDigitValue(c);
         if (digit < 0)
             continue;
         if (pendingNibble_ < 0) {

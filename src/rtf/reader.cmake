@@ -13,6 +13,7 @@ target_sources(pelvano_rtf PRIVATE
   document_tables.h
   field_instruction.cpp
   field_instruction.h
+  hex_digit.h
   formats.cpp
   formats.h
   interpreter.cpp

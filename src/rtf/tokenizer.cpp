@@ -1,5 +1,7 @@
 #include "rtf/tokenizer.h"
 
+#include "rtf/hex_digit.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -38,22 +40,6 @@ bool isLetter(char c) {
 }
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-constexpr std::array<signed char, 256> kHexValues = [] {
-    std::array<signed char, 256> table{};
-    table.fill(-1);
-    for (int c = 0; c < 10; ++c)
-        table['0' + c] = static_cast<signed char>(c);
-    for (int c = 0; c < 6; ++c) {
-        table['a' + c] = static_cast<signed char>(10 + c);
-        table['A' + c] = static_cast<signed char>(10 + c);
-    }
-    return table;
-}();
-
-int hexValue(char c) {
-    return kHexValues[static_cast<unsigned char>(c)];
 }
 
 // Widens the printable ASCII bytes at the start of [p, p + 16) into `out`, which has room for
@@ -113,14 +99,18 @@ Token Tokenizer::next() {
     return {};
 }
 
+bool Tokenizer::hexEscapeAt(const char* p) const {
+    return end_ - p >= 4 && p[0] == '\\' && p[1] == '\'' &&
+           (hexDigitValue(p[2]) | hexDigitValue(p[3])) >= 0;
+}
+
 // Where `count` simple characters (literal bytes, \'xx) starting at p end; nullptr when one
 // of them is anything else. Data that ends early ends the fallback.
 const char* Tokenizer::fallbackEnd(const char* p, int count) const {
     for (; count > 0 && p < end_; --count) {
         if (!kRunEnd[static_cast<unsigned char>(*p)])
             ++p;
-        else if (*p == '\\' && end_ - p >= 4 && p[1] == '\'' &&
-                 (hexValue(p[2]) | hexValue(p[3])) >= 0)
+        else if (hexEscapeAt(p))
             p += 4;
         else
             return nullptr;
@@ -190,9 +180,8 @@ char16_t* Tokenizer::decodeText(const CodePage& page, int unicodeSkip, char16_t*
         if (c == '\r' || c == '\n') {
             ++p;
             continue;
-        } else if (c == '\\' && end_ - p >= 4 && p[1] == '\'' &&
-                   (hexValue(p[2]) | hexValue(p[3])) >= 0) {
-            byte = hexValue(p[2]) * 16 + hexValue(p[3]);
+        } else if (hexEscapeAt(p)) {
+            byte = hexDigitValue(p[2]) * 16 + hexDigitValue(p[3]);
             p += 4;
         } else if (c == '\\' && end_ - p >= 3 && p[1] == 'u') {
             char16_t character = 0;
@@ -256,8 +245,8 @@ Token Tokenizer::hex() {
     ++pos_;
     int value = 0;
     int digits = 0;
-    for (; digits < 2 && pos_ < end_ && hexValue(*pos_) >= 0; ++digits)
-        value = value * 16 + hexValue(*pos_++);
+    for (; digits < 2 && pos_ < end_ && hexDigitValue(*pos_) >= 0; ++digits)
+        value = value * 16 + hexDigitValue(*pos_++);
     if (digits == 0) {
         Token token = tokenOf(Token::Kind::Symbol);
         token.byte = '\'';

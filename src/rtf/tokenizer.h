@@ -41,6 +41,8 @@ public:
     void skipGroup();
 
 private:
+    // A complete \'xx escape at p.
+    bool hexEscapeAt(const char* p) const;
     const char* fallbackEnd(const char* p, int count) const;
     bool inlineUnicode(const char*& p, int unicodeSkip, char16_t& character) const;
     Token control();
