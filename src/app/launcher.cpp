@@ -2,12 +2,11 @@
 
 #include "browser/panel_status_bar.h"
 #include "navigation_page.h"
+#include "window_placement.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <vector>
@@ -38,7 +37,7 @@ Launcher::Launcher(const QString& bannerText, QWidget* parent)
     statusBar_->setPanelText(1, bannerText);
     setStatusBar(statusBar_);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    centreOnScreen();
+    centreOnScreen(*this);
 }
 
 void Launcher::closeEvent(QCloseEvent* event) {
@@ -80,15 +79,6 @@ void Launcher::buildNavigationButtons(NavigationPage* page) {
                 [this, command] { emit commandChosen(*command); });
         page->addButton(button);
     }
-}
-
-void Launcher::centreOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 } // namespace pelvano::app

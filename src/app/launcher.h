@@ -37,7 +37,6 @@ protected:
 private:
     void buildMenuBar();
     void buildNavigationButtons(NavigationPage* page);
-    void centreOnScreen();
 
     browser::PanelStatusBar* statusBar_;
 };

@@ -4,6 +4,7 @@
 #include "help_window.h"
 #include "launcher.h"
 #include "section_window_factory.h"
+#include "window_placement.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -47,6 +48,7 @@ void Shell::run(const LauncherCommand& command) {
         OpenHelp();
         return;
     case LauncherAction::OpenUpdateWindow:
+        // Offered disabled: the program has no update window yet.
         return;
     }
 }
@@ -87,8 +89,10 @@ void Shell::ExitProgram() {
 void Shell::OpenHelp() {
     const QString path =
         QDir(context_.programFolder).filePath(QString::fromLatin1(HelpWindow::kHelpFileName));
-    if (!help_)
+    if (!help_) {
         help_ = std::make_unique<HelpWindow>();
+        centreOnScreen(*help_, activeWindow()->screen());
+    }
     if (!help_->load(path)) {
         context_.dialogs->inform(
             activeWindow(),
