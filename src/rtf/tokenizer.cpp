@@ -1,7 +1,5 @@
 #include "rtf/tokenizer.h"
 
-#include "rtf/hex_digit.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -97,11 +95,6 @@ Token Tokenizer::next() {
         }
     }
     return {};
-}
-
-bool Tokenizer::hexEscapeAt(const char* p) const {
-    return end_ - p >= 4 && p[0] == '\\' && p[1] == '\'' &&
-           (hexDigitValue(p[2]) | hexDigitValue(p[3])) >= 0;
 }
 
 // Where `count` simple characters (literal bytes, \'xx) starting at p end; nullptr when one

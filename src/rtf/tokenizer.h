@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rtf/code_page.h"
+#include "rtf/hex_digit.h"
 
 #include <QByteArrayView>
 
@@ -42,7 +43,10 @@ public:
 
 private:
     // A complete \'xx escape at p.
-    bool hexEscapeAt(const char* p) const;
+    bool hexEscapeAt(const char* p) const {
+        return end_ - p >= 4 && p[0] == '\\' && p[1] == '\'' &&
+               (hexDigitValue(p[2]) | hexDigitValue(p[3])) >= 0;
+    }
     const char* fallbackEnd(const char* p, int count) const;
     bool inlineUnicode(const char*& p, int unicodeSkip, char16_t& character) const;
     Token control();
