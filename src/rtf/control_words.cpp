@@ -101,6 +101,7 @@ constexpr ControlWord kWords[] = {
     {"leveltext", A::Destination, dest(D::Skip)},
     {"levelnumbers", A::Destination, dest(D::Skip)},
     {"nonshppict", A::Destination, dest(D::Skip)},
+    {"nonesttables", A::Destination, dest(D::Skip)},
     {"shpinst", A::Destination, dest(D::Skip)},
     {"objdata", A::Destination, dest(D::Skip)},
     {"objclass", A::Destination, dest(D::Skip)},
