@@ -3,11 +3,17 @@
 #include "window_fixture.h"
 
 #include "browser/category_listing.h"
+#include "browser/document_item_delegate.h"
 #include "browser/document_list.h"
+#include "browser/document_list_model.h"
 #include "browser/document_viewer.h"
 #include "browser/read_path.h"
+#include "browser/title_wrap.h"
 #include "content/content_archive.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QSet>
 #include <QTest>
 
 using namespace pelvano;
@@ -103,6 +109,62 @@ private slots:
         list.setFixedWidth(600);
         QTRY_COMPARE(list.viewport()->width(), 600);
         QCOMPARE(list.visualRect(list.model()->index(1, 0)).height(), longHeight);
+    }
+
+    // Selected items are blue with white text, darker with the focus; icon and title sit at
+    // the left edge, or at the right edge of a right-to-left list.
+    void itemDrawing_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<QColor>("background");
+        const int selected = QStyle::State_Selected;
+        const int focused = selected | QStyle::State_HasFocus;
+        QTest::newRow("plain") << 0 << Qt::LeftToRight << QColor(Qt::white);
+        QTest::newRow("selected") << selected << Qt::LeftToRight << QColor(107, 166, 231);
+        QTest::newRow("focused") << focused << Qt::LeftToRight << QColor(11, 80, 196);
+        QTest::newRow("right to left") << focused << Qt::RightToLeft << QColor(11, 80, 196);
+    }
+
+    void itemDrawing() {
+        QFETCH(int, state);
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(QColor, background);
+        const QFont font(QStringLiteral("MS Sans Serif"), 8);
+        const TitleWrap wrap(font);
+        DocumentItemDelegate delegate(wrap);
+        DocumentListModel model;
+        model.setTitles({QStringLiteral("Madde")}, {34});
+
+        constexpr int width = 200;
+        QImage image(width, 34, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.state = QStyle::State(state) | QStyle::State_Enabled;
+        option.direction = direction;
+        option.font = font;
+        option.palette.setColor(QPalette::Base, Qt::white);
+        option.palette.setColor(QPalette::Text, Qt::black);
+        {
+            QPainter painter(&image);
+            delegate.paint(&painter, option, model.index(0, 0));
+        }
+        // Columns counted from the icon's edge.
+        const bool mirrored = direction == Qt::RightToLeft;
+        const auto colours = [&](int from, int to) {
+            QSet<QRgb> found;
+            for (int x = from; x < to; ++x)
+                for (int y = 0; y < image.height(); ++y)
+                    found << image.pixel(mirrored ? width - 1 - x : x, y);
+            return found;
+        };
+        const QSet<QRgb> backgroundOnly{background.rgb()};
+        QCOMPARE(colours(0, 2), backgroundOnly);
+        QVERIFY(colours(2, 34).size() > 1);   // the icon
+        QVERIFY(colours(36, 100).size() > 1); // the title
+        QCOMPARE(colours(150, width), backgroundOnly);
+        const QColor textColour = state ? QColor(Qt::white) : QColor(Qt::black);
+        QVERIFY(colours(36, 100).contains(textColour.rgb()));
     }
 };
 
