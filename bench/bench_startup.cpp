@@ -1,7 +1,7 @@
 // Start-up to the launcher on the screen: this program runs itself as a child process that
 // starts Pelvano's program objects on a temporary library and reports the launcher's first
 // paint; the parent times each child from process start to that report. The baseline child
-// shows an empty main window of the launcher's size in the same way.
+// shows a plain main window of the launcher's size with a menu, a label and a status text.
 //
 //   bench_startup [--runs N]
 //
@@ -15,8 +15,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -71,40 +74,35 @@ int runBaselineChild(int argc, char** argv) {
     QApplication application(argc, argv);
     QMainWindow window;
     window.resize(app::Launcher::kClientWidth, app::Launcher::kClientHeight);
-    window.setCentralWidget(new QWidget);
+    window.menuBar()->addMenu(QStringLiteral("Menü"))->addAction(QStringLiteral("Komut"));
+    window.setCentralWidget(new QLabel(QStringLiteral("Pelvano")));
+    window.statusBar()->showMessage(QStringLiteral("Durum"));
     FirstPaint painted(window.centralWidget());
     window.show();
     return QApplication::exec();
 }
 
-// Milliseconds from process start to the child's report of its first paint, sorted.
-std::vector<double> timeChildren(const QStringList& arguments, const QString& runtimeFolder,
-                                 int runs) {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
-            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer timer;
-        timer.start();
-        child.start(QCoreApplication::applicationFilePath(), arguments);
-        while (!child.canReadLine() && child.waitForReadyRead(60000)) {
-        }
-        const double shownMs = double(timer.nsecsElapsed()) / 1e6;
-        if (child.readLine().trimmed() != kShown || !child.waitForFinished(60000) ||
-            child.exitCode() != 0) {
-            std::fprintf(stderr, "bench_startup: child run failed\n");
-            return {};
-        }
-        times.push_back(shownMs);
+// Milliseconds from process start to the child's report of its first paint; negative when
+// the child fails.
+double timeChild(const QStringList& arguments, const QString& runtimeFolder) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    while (!child.canReadLine() && child.waitForReadyRead(60000)) {
     }
-    std::ranges::sort(times);
-    return times;
+    const double shownMs = double(timer.nsecsElapsed()) / 1e6;
+    const bool shown = child.readLine().trimmed() == kShown;
+    if (!shown || !child.waitForFinished(60000) || child.exitCode() != 0)
+        return -1;
+    return shownMs;
 }
 
 double median(const std::vector<double>& sorted) {
@@ -134,16 +132,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_startup: cannot prepare the library\n");
         return 1;
     }
-    const auto launcher = timeChildren(
-        {QString::fromLatin1(kChild), QStringLiteral("launcher"), library.path(), locks.path()},
-        locks.path(), runs);
-    const auto baseline =
-        timeChildren({QString::fromLatin1(kChild), QStringLiteral("baseline")}, locks.path(), runs);
-    if (launcher.empty() || baseline.empty())
-        return 1;
+    // Launcher and baseline runs alternate, so that both see the same load of the machine.
+    std::vector<double> launcher, baseline;
+    for (int run = 0; run < runs; ++run) {
+        launcher.push_back(timeChild(
+            {QString::fromLatin1(kChild), QStringLiteral("launcher"), library.path(), locks.path()},
+            locks.path()));
+        baseline.push_back(
+            timeChild({QString::fromLatin1(kChild), QStringLiteral("baseline")}, locks.path()));
+        if (launcher.back() < 0 || baseline.back() < 0) {
+            std::fprintf(stderr, "bench_startup: a child run failed\n");
+            return 1;
+        }
+    }
+    std::ranges::sort(launcher);
+    std::ranges::sort(baseline);
     std::printf("start to launcher shown: median %.1f ms, best %.1f ms (%d runs)\n",
                 median(launcher), launcher.front(), runs);
-    std::printf("baseline, empty window shown: median %.1f ms, best %.1f ms\n", median(baseline),
+    std::printf("baseline, plain window shown: median %.1f ms, best %.1f ms\n", median(baseline),
                 baseline.front());
     std::printf("ratio launcher / baseline (median): %.2f\n", median(launcher) / median(baseline));
     return 0;
