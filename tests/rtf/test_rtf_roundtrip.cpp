@@ -48,12 +48,10 @@ QByteArray rewritten(const QByteArray& rtf) {
     return writeDocument(*document);
 }
 
-// The reader keeps \clvmrg cells as cells of their own and reads the {\nonesttables}
-// paragraph that readers of nested tables skip; test_rtf_libreoffice checks that the written
-// merges and nested tables are sound.
+// The reader keeps \clvmrg cells as cells of their own; test_rtf_libreoffice checks that
+// the written merges are sound.
 void expectReaderTableGaps() {
     QEXPECT_FAIL("merged cells", "vertically merged cells are read unmerged", Abort);
-    QEXPECT_FAIL("nested table", "the {\\nonesttables} paragraph is read", Abort);
 }
 
 } // namespace
