@@ -98,17 +98,17 @@ QAction* DocumentViewer::commandAction(ViewerCommand command) const {
 }
 
 void DocumentViewer::createCommandActions() {
-    for (const ViewerCommandSpec& spec : viewerCommands()) {
-        if (!hasViewerCommand(options_, spec.command))
+    for (const ViewerCommandSpec& entry : viewerCommands()) {
+        if (!hasViewerCommand(options_, entry.command))
             continue;
-        auto* action = new QAction(QString::fromUtf8(spec.text), this);
-        action->setObjectName(QString::fromLatin1(spec.objectName));
-        action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+        auto* action = new QAction(QString::fromUtf8(entry.text), this);
+        action->setObjectName(QString::fromLatin1(entry.objectName));
+        action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(action, &QAction::triggered, this,
-                [this, command = spec.command] { runCommand(command); });
+                [this, command = entry.command] { runCommand(command); });
         addAction(action);
-        commandActions_.emplace(spec.command, action);
+        commandActions_.emplace(entry.command, action);
     }
 }
 
@@ -155,8 +155,8 @@ void DocumentViewer::changeEvent(QEvent* event) {
 void DocumentViewer::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (const ViewerCommandSpec& spec : viewerCommands()) {
-        if (QAction* action = commandAction(spec.command))
+    for (const ViewerCommandSpec& entry : viewerCommands()) {
+        if (QAction* action = commandAction(entry.command))
             menu->addAction(action);
     }
     if (QAction* paste = commandAction(ViewerCommand::Paste))

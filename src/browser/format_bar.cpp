@@ -72,22 +72,22 @@ void FormatBar::addFontBoxes() {
 }
 
 void FormatBar::addButtons() {
-    for (const FormatButtonSpec& spec : formatButtons()) {
+    for (const FormatButtonSpec& row : formatButtons()) {
         auto* widget = new QToolButton(this);
-        widget->setObjectName(QString::fromLatin1(spec.name));
-        widget->setText(QString::fromUtf8(spec.caption));
+        widget->setObjectName(QString::fromLatin1(row.name));
+        widget->setText(QString::fromUtf8(row.caption));
         widget->setAccessibleName(widget->text());
-        widget->setToolTip(QString::fromUtf8(spec.hint));
-        widget->setIcon(formatButtonIcon(spec.picture));
+        widget->setToolTip(QString::fromUtf8(row.hint));
+        widget->setIcon(formatButtonIcon(row.picture));
         widget->setToolButtonStyle(Qt::ToolButtonIconOnly);
         widget->setAutoRaise(true);
         widget->setFixedSize(24, 23);
-        widget->setCheckable(spec.group > 0);
-        widget->setProperty("group", spec.group);
-        widget->setProperty("allUpAllowed", spec.allUpAllowed);
-        widget->setProperty("tag", spec.tag);
+        widget->setCheckable(row.group > 0);
+        widget->setProperty("group", row.group);
+        widget->setProperty("allUpAllowed", row.allUpAllowed);
+        widget->setProperty("tag", row.tag);
         addWidget(widget);
-        buttons_.push_back({&spec, widget});
+        buttons_.push_back({&row, widget});
     }
     for (const Button& button : buttons_)
         connect(button.widget, &QToolButton::clicked, this,
@@ -103,16 +103,16 @@ void FormatBar::buttonClicked(const Button& button) {
 
 // At most one button of a group is down; the last one stays down unless all up is allowed.
 void FormatBar::keepGroupRule(const Button& clicked) {
-    const int group = clicked.spec->group;
+    const int group = clicked.row->group;
     if (group == 0)
         return;
     if (!clicked.widget->isChecked()) {
-        if (!clicked.spec->allUpAllowed)
+        if (!clicked.row->allUpAllowed)
             clicked.widget->setChecked(true);
         return;
     }
     for (const Button& other : buttons_) {
-        if (other.widget != clicked.widget && other.spec->group == group)
+        if (other.widget != clicked.widget && other.row->group == group)
             other.widget->setChecked(false);
     }
 }
@@ -120,7 +120,7 @@ void FormatBar::keepGroupRule(const Button& clicked) {
 void FormatBar::runCommand(const Button& button) {
     const bool down = button.widget->isChecked();
     QTextCharFormat format;
-    switch (button.spec->command) {
+    switch (button.row->command) {
     case FormatCommand::Bold:
         format.setFontWeight(down ? QFont::Bold : QFont::Normal);
         return mergeIntoCurrentText(*viewer_, format);
@@ -132,14 +132,14 @@ void FormatBar::runCommand(const Button& button) {
         return mergeIntoCurrentText(*viewer_, format);
     case FormatCommand::Undo:
     case FormatCommand::Redo:
-        if (button.spec->command == FormatCommand::Undo)
+        if (button.row->command == FormatCommand::Undo)
             viewer_->undo();
         else
             viewer_->redo();
         RichEdit1Change();
         return RichEdit1SelectionChange();
     case FormatCommand::Align:
-        return viewer_->setAlignment(alignmentForTag(button.spec->tag));
+        return viewer_->setAlignment(alignmentForTag(button.row->tag));
     case FormatCommand::Script:
         return applyScript();
     case FormatCommand::Bullets:
@@ -199,8 +199,8 @@ void FormatBar::RichEdit1SelectionChange() {
     showFontName(format.fontFamilies().toStringList().value(0));
     const int alignment = alignmentTag(viewer_->alignment());
     for (const Button& candidate : buttons_) {
-        if (candidate.spec->command == FormatCommand::Align)
-            candidate.widget->setChecked(candidate.spec->tag == alignment);
+        if (candidate.row->command == FormatCommand::Align)
+            candidate.widget->setChecked(candidate.row->tag == alignment);
     }
     viewer_->UpdateCursorPos();
 }
@@ -225,7 +225,7 @@ void FormatBar::showFontSize(qreal pointSize) {
 
 QToolButton* FormatBar::button(const char* name) const {
     const auto found = std::find_if(buttons_.begin(), buttons_.end(), [name](const Button& b) {
-        return qstrcmp(b.spec->name, name) == 0;
+        return qstrcmp(b.row->name, name) == 0;
     });
     return found->widget;
 }

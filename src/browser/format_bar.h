@@ -37,7 +37,7 @@ public:
 
 private:
     struct Button {
-        const FormatButtonSpec* spec;
+        const FormatButtonSpec* row;
         QToolButton* widget;
     };
 
