@@ -3,6 +3,7 @@
 #include "browser/document_viewer.h"
 #include "content/content_archive.h"
 #include "content/password_roles.h"
+#include "dialogs/user_dialogs.h"
 
 #include <QScopeGuard>
 
@@ -32,6 +33,11 @@ ReadPath::Result ReadPath::read(const QString& archiveName, const QString& title
     if (!data)
         return Result::NotRead;
     return viewer_.loadEntryData(*data) ? Result::Loaded : Result::LoadFailed;
+}
+
+void reportReadResult(ReadPath::Result result, dialogs::UserDialogs& dialogs, QWidget* parent) {
+    if (result == ReadPath::Result::LoadFailed)
+        dialogs.inform(parent, QStringLiteral("Failed to Load Stream"));
 }
 
 } // namespace pelvano::browser

@@ -5,6 +5,12 @@
 
 #include <QString>
 
+class QWidget;
+
+namespace pelvano::dialogs {
+class UserDialogs;
+}
+
 namespace pelvano::content {
 class ContentArchive;
 }
@@ -46,5 +52,9 @@ private:
     DocumentViewer& viewer_;
     int archiveBusy_ = 0;
 };
+
+// A document that cannot be read leaves the viewer empty; only rich text that fails to load
+// is reported, in the viewer's own words.
+void reportReadResult(ReadPath::Result result, dialogs::UserDialogs& dialogs, QWidget* parent);
 
 } // namespace pelvano::browser

@@ -15,6 +15,7 @@
 #include "browser/section_profile.h"
 #include "browser/status_texts.h"
 #include "browser/top_bar.h"
+#include "browser/viewer_status_panels.h"
 #include "content/content_archive.h"
 #include "content/password_roles.h"
 
@@ -101,10 +102,7 @@ void SectionWindow::buildWidgets() {
     statusBar_ = new PanelStatusBar({20, 650, 150, 50}, this);
     statusBar_->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(statusBar_);
-    connect(viewer_, &DocumentViewer::cursorPositionTextChanged, statusBar_,
-            [this](const QString& text) { statusBar_->setPanelText(2, text); });
-    connect(viewer_, &DocumentViewer::modifiedMarkChanged, statusBar_,
-            [this](const QString& text) { statusBar_->setPanelText(3, text); });
+    showViewerMarks(*viewer_, *statusBar_);
 
     buildSectionMenus(*menuBar(), profile_,
                       {.loadCategory = [this](const auto& row) { loadCategory(row); },
@@ -123,7 +121,8 @@ void SectionWindow::runCreationSteps() {
 
     const QString startArchive = QString::fromUtf8(content::kStartPageArchive);
     const QString startEntry = QString::fromUtf8(content::kStartPageEntry);
-    reportReadResult(readPath_->UnzipToRichEditG(startArchive, startEntry));
+    reportReadResult(readPath_->UnzipToRichEditG(startArchive, startEntry), *context_.dialogs,
+                     this);
     if (profile_.fillsStartPageFields) {
         maintenance_->archiveNameField()->setText(startArchive);
         maintenance_->titleField()->setText(startEntry);

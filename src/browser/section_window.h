@@ -59,7 +59,6 @@ protected:
 private:
     void buildWidgets();
     void runCreationSteps();
-    void reportReadResult(ReadPath::Result result);
     void navigate(content::NavigationAction action, content::Section target);
 
     content::Section section_;

@@ -55,7 +55,8 @@ void SectionWindow::ListBox1Click() {
     const QString archive = maintenance_->archiveNameField()->text();
     reportReadResult(content::isStartPageArchive(archive)
                          ? readPath_->UnzipToRichEditG(archive, title)
-                         : readPath_->UnzipToRichEdit(archive, title));
+                         : readPath_->UnzipToRichEdit(archive, title),
+                     *context_.dialogs, this);
     maintenance_->titleField()->setText(title);
 }
 
@@ -68,13 +69,6 @@ void SectionWindow::dispatchNodeKey(int nodeKey) {
     }
     if (const auto command = content::navigationByNodeKey(section_, nodeKey))
         navigate(command->action, command->target);
-}
-
-// A document that cannot be read leaves the viewer empty; only rich text that fails to
-// load is reported, in the viewer's own words.
-void SectionWindow::reportReadResult(ReadPath::Result result) {
-    if (result == ReadPath::Result::LoadFailed)
-        context_.dialogs->inform(this, QStringLiteral("Failed to Load Stream"));
 }
 
 } // namespace pelvano::browser

@@ -129,8 +129,10 @@ QWidget* WorkingFilesWindow::buildReadingColumn(QWidget* parent) {
 // The working files are listed first, then the start page is shown; no working file is open.
 void WorkingFilesWindow::FormCreate() {
     Anonimirketler1Click();
-    reportReadResult(readPath_->UnzipToRichEditG(QString::fromLatin1(content::kStartPageArchive),
-                                                 QString::fromLatin1(content::kStartPageEntry)));
+    browser::reportReadResult(
+        readPath_->UnzipToRichEditG(QString::fromLatin1(content::kStartPageArchive),
+                                    QString::fromLatin1(content::kStartPageEntry)),
+        *context_.dialogs, this);
     statusBar_->setPanelText(1, browser::windowStartStatusText(*context_.settings));
 }
 
@@ -155,14 +157,10 @@ void WorkingFilesWindow::ListBox1Click() {
         return;
     viewer_->clear();
     const QString title = list_->currentTitle();
-    reportReadResult(readPath_->UnzipToRichEdit(archiveNameField_->text(), title));
+    browser::reportReadResult(readPath_->UnzipToRichEdit(archiveNameField_->text(), title),
+                              *context_.dialogs, this);
     titleField_->setText(title);
     nameField_->setText(title);
-}
-
-void WorkingFilesWindow::reportReadResult(browser::ReadPath::Result result) {
-    if (result == browser::ReadPath::Result::LoadFailed)
-        context_.dialogs->inform(this, QStringLiteral("Failed to Load Stream"));
 }
 
 void WorkingFilesWindow::showList(bool shown) {

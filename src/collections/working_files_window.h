@@ -50,7 +50,6 @@ private:
     void buildWidgets();
     QWidget* buildReadingColumn(QWidget* parent);
     void FormCreate();
-    void reportReadResult(browser::ReadPath::Result result);
     void showList(bool shown);
 
     browser::SectionContext context_;
