@@ -1,6 +1,7 @@
 #include "browser/top_bar.h"
 
 #include "browser/search_bar.h"
+#include "browser/top_bar_button.h"
 
 #include <QHBoxLayout>
 #include <QStyle>
@@ -10,7 +11,6 @@ namespace pelvano::browser {
 namespace {
 
 constexpr int kBarHeight = 62;
-constexpr int kButtonSize = 56;
 
 } // namespace
 
@@ -43,13 +43,8 @@ TopBar::TopBar(const SectionProfile& profile, QWidget* parent) : QFrame(parent) 
 }
 
 QToolButton* TopBar::addButton(const char* name, const char* hint, int standardIcon) {
-    auto* button = new QToolButton(this);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setToolTip(QString::fromUtf8(hint));
-    button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardIcon)));
-    button->setIconSize({32, 32});
-    button->setFixedSize(kButtonSize, kButtonSize);
-    button->setAutoRaise(true);
+    auto* button =
+        makeTopBarButton(name, hint, static_cast<QStyle::StandardPixmap>(standardIcon), this);
     layout()->addWidget(button);
     return button;
 }
