@@ -6,7 +6,7 @@ target_sources(pelvano_content PRIVATE
   central_directory.h central_directory.cpp
   entry_name.h entry_name.cpp
   entry_compression.h entry_compression.cpp
-  replacement_file.h replacement_file.cpp
+  atomic_file_write.h atomic_file_write.cpp
   archive_file_source.h archive_file_source.cpp
   name_flag_fix.h name_flag_fix.cpp
   archive_snapshot.h archive_snapshot.cpp

@@ -116,7 +116,7 @@ zip_int64_t ArchiveFileSource::write(const void* data, zip_uint64_t length) {
 }
 
 zip_int64_t ArchiveFileSource::beginWrite() {
-    output_ = std::make_unique<ReplacementFile>(path_);
+    output_ = std::make_unique<AtomicFileWrite>(path_);
     if (output_->open())
         return 0;
     const int reason = errno;

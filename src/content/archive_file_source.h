@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/replacement_file.h"
+#include "content/atomic_file_write.h"
 
 #include <QFile>
 #include <QString>
@@ -14,7 +14,7 @@ namespace pelvano::content {
 
 // The libzip source of one archive file. Reads come from a file opened once, so a
 // directory read and the extractions after it see the same file even when another
-// writer replaces it meanwhile; writes go to a ReplacementFile, and a check may fix up
+// writer replaces it meanwhile; writes go to an AtomicFileWrite, and a check may fix up
 // the written archive before it replaces the old one.
 class ArchiveFileSource {
 public:
@@ -50,7 +50,7 @@ private:
     // Taken once: libzip asks for them on every entry it opens.
     zip_uint64_t size_ = 0;
     time_t modified_ = 0;
-    std::unique_ptr<ReplacementFile> output_;
+    std::unique_ptr<AtomicFileWrite> output_;
     BeforeCommit beforeCommit_;
     zip_error_t error_{};
 };

@@ -1,4 +1,4 @@
-#include "content/replacement_file.h"
+#include "content/atomic_file_write.h"
 
 #include <QRandomGenerator>
 
@@ -26,13 +26,13 @@ int createExclusive(const QByteArray& path, const QByteArray& targetPath) {
 
 } // namespace
 
-ReplacementFile::ReplacementFile(QString targetPath) : targetPath_(std::move(targetPath)) {}
+AtomicFileWrite::AtomicFileWrite(QString targetPath) : targetPath_(std::move(targetPath)) {}
 
-ReplacementFile::~ReplacementFile() {
+AtomicFileWrite::~AtomicFileWrite() {
     discard();
 }
 
-bool ReplacementFile::open() {
+bool AtomicFileWrite::open() {
     const QByteArray target = QFile::encodeName(targetPath_);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const QString candidate =
@@ -56,7 +56,7 @@ bool ReplacementFile::open() {
     return false;
 }
 
-bool ReplacementFile::commit() {
+bool AtomicFileWrite::commit() {
     if (!file_.flush() || ::fsync(file_.handle()) != 0) {
         const int reason = errno;
         discard();
@@ -75,7 +75,7 @@ bool ReplacementFile::commit() {
     return true;
 }
 
-void ReplacementFile::discard() {
+void AtomicFileWrite::discard() {
     file_.close();
     if (!temporaryPath_.isEmpty())
         ::unlink(QFile::encodeName(temporaryPath_).constData());
