@@ -1,6 +1,4 @@
 target_sources(pelvano_content PRIVATE
-  codepage.h codepage.cpp
-  single_byte_code_page.h single_byte_code_page.cpp
   archive_password.h
   zip_layout.h
   central_directory.h central_directory.cpp

@@ -4,6 +4,8 @@
 
 #include <iconv.h>
 
+#include <algorithm>
+
 namespace pelvano::content {
 
 namespace {
@@ -27,11 +29,16 @@ char16_t iconvCharacter(iconv_t converter, uchar byte) {
 } // namespace
 
 SingleByteCodePage::SingleByteCodePage(const UpperHalf& upperHalf) {
-    for (int byte = 0; byte < 256; ++byte) {
-        const char16_t unit = byte < 128 ? char16_t(byte) : upperHalf[byte - 128];
-        table_[byte] = QChar(unit);
-        if (unit != kUndefined && !bytes_.contains(unit))
-            bytes_.insert(unit, uchar(byte));
+    for (int byte = 0; byte < 256; ++byte)
+        characters_[byte] = byte < 128 ? char16_t(byte) : upperHalf[byte - 128];
+    // The first byte of a character wins, as a converter encodes it.
+    for (int byte = 0xff; byte >= 0x80; --byte) {
+        const char16_t unit = characters_[byte];
+        if (unit < 0x80 || unit == kUndefined)
+            continue;
+        if (unit >= upperBytes_.size())
+            upperBytes_.resize(std::size_t(unit) + 1, 0);
+        upperBytes_[unit] = uchar(byte);
     }
 }
 
@@ -69,7 +76,7 @@ QString SingleByteCodePage::decode(QByteArrayView bytes) const {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (char byte : bytes)
-        *out++ = table_[uchar(byte)];
+        *out++ = QChar(characters_[uchar(byte)]);
     return text;
 }
 
@@ -77,16 +84,13 @@ QByteArray SingleByteCodePage::encode(QStringView text) const {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
     for (QChar character : text)
-        *out++ = char(bytes_.value(character.unicode(), uchar('?')));
+        *out++ = char(byteOf(character).value_or(uchar('?')));
     return bytes;
 }
 
 bool SingleByteCodePage::canEncode(QStringView text) const {
-    for (QChar character : text) {
-        if (!bytes_.contains(character.unicode()))
-            return false;
-    }
-    return true;
+    return std::ranges::all_of(text,
+                               [this](QChar character) { return byteOf(character).has_value(); });
 }
 
 } // namespace pelvano::content

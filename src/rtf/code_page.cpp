@@ -1,7 +1,6 @@
 #include "rtf/code_page.h"
 
-#include <QByteArray>
-#include <QStringDecoder>
+#include "content/codepage.h"
 
 #include <map>
 
@@ -20,40 +19,8 @@ constexpr CharsetCodePage kCharsets[] = {
     {222, 874},  {238, 1250},          {254, 437},  {255, 850},
 };
 
-struct CodePageName {
-    int number;
-    const char* name;
-};
-
-constexpr CodePageName kCodePages[] = {
-    {437, "IBM437"},        {850, "IBM850"},        {857, "IBM857"},        {866, "IBM866"},
-    {874, "windows-874"},   {1250, "windows-1250"}, {1251, "windows-1251"}, {1252, "windows-1252"},
-    {1253, "windows-1253"}, {1254, "windows-1254"}, {1255, "windows-1255"}, {1256, "windows-1256"},
-    {1257, "windows-1257"}, {1258, "windows-1258"}, {10000, "macintosh"},
-};
-
 bool isDropped(char16_t c) {
     return c < 0x20 && c != u'\t';
-}
-
-CodePage decoded(const char* name) {
-    CodePage page;
-    QStringDecoder decoder(name);
-    for (int byte = 0; byte < 256; ++byte) {
-        const char c = char(byte);
-        const QString text = decoder.decode(QByteArrayView(&c, 1));
-        const char16_t ch = text.size() == 1 ? char16_t(text.at(0).unicode()) : u'\uFFFD';
-        page.characters[byte] = isDropped(ch) ? 0 : ch;
-        decoder.resetState();
-    }
-    return page;
-}
-
-CodePage symbolPage() {
-    CodePage page;
-    for (int byte = 0; byte < 256; ++byte)
-        page.characters[byte] = isDropped(char16_t(byte)) ? 0 : char16_t(byte);
-    return page;
 }
 
 bool isAsciiCompatible(const CodePage& page) {
@@ -64,13 +31,23 @@ bool isAsciiCompatible(const CodePage& page) {
     return true;
 }
 
+// The reader's view of a character table: control bytes other than tab yield nothing.
+CodePage readerPage(const std::array<char16_t, 256>& characters) {
+    CodePage page;
+    for (int byte = 0; byte < 256; ++byte)
+        page.characters[byte] = isDropped(characters[byte]) ? 0 : characters[byte];
+    page.asciiCompatible = isAsciiCompatible(page);
+    return page;
+}
+
 std::map<int, CodePage> buildPages() {
     std::map<int, CodePage> pages;
-    for (const CodePageName& entry : kCodePages)
-        pages.emplace(entry.number, decoded(entry.name));
-    pages.emplace(kSymbolCodePage, symbolPage());
-    for (auto& [number, page] : pages)
-        page.asciiCompatible = isAsciiCompatible(page);
+    for (const auto& [number, page] : content::singleByteCodePages())
+        pages.emplace(number, readerPage(page.characters()));
+    std::array<char16_t, 256> symbol{};
+    for (int byte = 0; byte < 256; ++byte)
+        symbol[byte] = char16_t(byte);
+    pages.emplace(kSymbolCodePage, readerPage(symbol));
     return pages;
 }
 

@@ -1,6 +1,6 @@
 #include "rtf/rtf_output.h"
 
-#include "rtf/cp1254_bytes.h"
+#include "content/codepage.h"
 
 namespace pelvano::rtf {
 
@@ -61,6 +61,7 @@ void RtfOutput::unicodeUnit(char16_t unit) {
 }
 
 void RtfOutput::text(QStringView text) {
+    const content::SingleByteCodePage& cp1254 = content::cp1254();
     for (const QChar character : text) {
         switch (character.unicode()) {
         case '\\':
@@ -83,7 +84,7 @@ void RtfOutput::text(QStringView text) {
         }
         if (character.unicode() < 0x20)
             continue;
-        const std::optional<uchar> byte = cp1254Byte(character);
+        const std::optional<uchar> byte = cp1254.byteOf(character);
         if (!byte)
             unicodeUnit(character.unicode());
         else if (*byte < 0x80)

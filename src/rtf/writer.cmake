@@ -3,8 +3,6 @@ target_sources(pelvano_rtf PRIVATE
   color_table.h
   column_edges.cpp
   column_edges.h
-  cp1254_bytes.cpp
-  cp1254_bytes.h
   flow_writer.cpp
   flow_writer.h
   font_table.cpp

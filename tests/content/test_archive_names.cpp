@@ -20,14 +20,19 @@ private slots:
 };
 
 void ArchiveNamesTest::codePagesAgreeWithIconv_data() {
+    QTest::addColumn<int>("number");
     QTest::addColumn<QByteArray>("converter");
-    QTest::newRow("windows-1254") << QByteArray("windows-1254");
-    QTest::newRow("IBM857") << QByteArray("IBM857");
+    QTest::newRow("windows-1254") << 1254 << QByteArray("windows-1254");
+    QTest::newRow("IBM857") << 857 << QByteArray("IBM857");
 }
 
-// The tables come from Qt's ICU codecs; glibc's converter is an independent check.
+// The tables come from Qt's ICU codecs; glibc's converter is an independent check. (ICU's
+// IBM tables swap three control bytes, which the tables must not take over.)
 void ArchiveNamesTest::codePagesAgreeWithIconv() {
+    QFETCH(int, number);
     QFETCH(QByteArray, converter);
+    const SingleByteCodePage* page = singleByteCodePage(number);
+    QVERIFY(page);
     const auto iconv = SingleByteCodePage::fromIconv(converter.constData());
     QVERIFY(iconv);
     int compared = 0;
@@ -36,9 +41,10 @@ void ArchiveNamesTest::codePagesAgreeWithIconv() {
         if (expected == QChar(0xfffd))
             continue;
         const char single = char(byte);
-        const QString decoded = converter == "IBM857" ? fromCp857(QByteArrayView(&single, 1))
-                                                      : fromCp1254(QByteArrayView(&single, 1));
+        const QString decoded = number == 857 ? fromCp857(QByteArrayView(&single, 1))
+                                              : fromCp1254(QByteArrayView(&single, 1));
         QCOMPARE(decoded, QString(expected));
+        QCOMPARE(page->byteOf(expected), std::optional<uchar>(uchar(byte)));
         ++compared;
     }
     QVERIFY(compared >= 249);
