@@ -1,17 +1,21 @@
-// Listing a large archive and extracting a whole corpus into memory, with one and two
-// threads, beside Info-ZIP's unzip on the same archive in the same run.
+// Opening and listing a large archive, the first time and again once its directory is kept,
+// and extracting a whole corpus into memory with one reader and with several readers on
+// threads of their own, beside Info-ZIP's unzip on the same archive in the same run.
 //
 //   bench_archive [--archive PATH]
 //
 // Without --archive the benchmark writes its own archives into a temporary folder. With it,
-// the password comes from the environment variable PELVANO_PASSWORD; unzip's extraction is
-// then left out, since unzip would need the password on its command line.
+// the password comes from the environment variable PELVANO_PASSWORD, the opening is timed on a
+// copy of the archive, and unzip's extraction is left out, since unzip would need the password
+// on its command line.
 
 #include "bench_archive_corpus.h"
 
-#include "content/content_archive.h"
+#include "archive_test_support.h"
+#include "content/archive_reader.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -25,7 +29,7 @@
 #include <vector>
 
 using pelvano::content::ArchivePassword;
-using pelvano::content::ContentArchive;
+using pelvano::content::ArchiveReader;
 
 namespace {
 
@@ -33,6 +37,8 @@ constexpr int kListingEntries = 10000;
 constexpr int kCorpusEntries = 5000;
 constexpr int kCorpusEntrySize = 20 * 1024;
 constexpr int kRounds = 3;
+constexpr int kReaderCounts[] = {2, 4};
+constexpr qint64 kSecond = 1'000'000'000;
 const QByteArray kBenchPassword = QByteArrayLiteral("bench parola 2024");
 
 // Processor seconds of this process (who = RUSAGE_SELF) or of its finished children.
@@ -63,19 +69,18 @@ template <typename Run> Timing bestTiming(int who, Run run) {
     return best;
 }
 
-// Bytes extracted by `threads` threads, each with an archive object of its own, taking
-// every threads-th entry.
-qint64 extractAll(const QString& path, const ArchivePassword& password, int threads) {
+// Bytes extracted by `readers` threads, each with a reader of its own, taking every
+// readers-th entry.
+qint64 extractAll(const QString& path, const ArchivePassword& password, int readers) {
     std::atomic<qint64> bytes{0};
     std::atomic<int> failures{0};
     std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t) {
-        workers.emplace_back([&, t] {
-            ContentArchive archive(QString{});
-            archive.openPath(path);
-            const QStringList names = archive.ListEntries();
-            for (qsizetype i = t; i < names.size(); i += threads) {
-                if (const auto data = archive.ExtractEntry(names[i], password))
+    for (int r = 0; r < readers; ++r) {
+        workers.emplace_back([&, r] {
+            auto reader = ArchiveReader::open(path);
+            const QStringList titles = reader ? reader->titles() : QStringList();
+            for (qsizetype i = r; i < titles.size(); i += readers) {
+                if (const auto data = reader->extract(titles[i], password))
                     bytes += data->size();
                 else
                     ++failures;
@@ -89,6 +94,11 @@ qint64 extractAll(const QString& path, const ArchivePassword& password, int thre
     return bytes;
 }
 
+qsizetype openAndList(const QString& path) {
+    const auto reader = ArchiveReader::open(path);
+    return reader ? reader->titles().size() : 0;
+}
+
 bool runUnzip(const QStringList& arguments) {
     QProcess unzip;
     unzip.setStandardOutputFile(QProcess::nullDevice());
@@ -96,36 +106,59 @@ bool runUnzip(const QStringList& arguments) {
     return unzip.waitForFinished(-1) && unzip.exitCode() == 0;
 }
 
-void benchListing(const QString& path) {
-    ContentArchive archive(QString{});
+// The first opening reads the directory (and libzip reads it too); every round gives the file
+// another modification time, an hour or more ago, which makes it a version not seen before
+// and old enough for its directory to be kept. Opening it again finds the directory kept.
+void benchOpening(const QString& path, const ArchivePassword& password) {
+    const qint64 hourAgo = (QDateTime::currentSecsSinceEpoch() - 3600) * kSecond;
+    int round = 0;
     qsizetype entries = 0;
-    const Timing ours = bestTiming(RUSAGE_SELF, [&] {
-        archive.openPath(path);
-        entries = archive.ListEntries().size();
+    const Timing first = bestTiming(RUSAGE_SELF, [&] {
+        pelvano::content::test::setModifiedAt(path, hourAgo - ++round * kSecond);
+        entries = openAndList(path);
     });
-    std::printf("listing %lld entries: %.1f ms (%.1f ms processor, %.0f entries/s)\n",
-                qlonglong(entries), ours.wall * 1e3, ours.processor * 1e3,
-                double(entries) / ours.wall);
+    const Timing again = bestTiming(RUSAGE_SELF, [&] { entries = openAndList(path); });
+    const Timing againAndRead = bestTiming(RUSAGE_SELF, [&] {
+        auto reader = ArchiveReader::open(path);
+        if (!reader || !reader->extract(reader->titles().front(), password))
+            std::fprintf(stderr, "the first entry could not be extracted\n");
+    });
+    std::printf("opening and listing %lld entries: first %.1f ms (%.1f ms processor, %.0f "
+                "entries/s)\n",
+                qlonglong(entries), first.wall * 1e3, first.processor * 1e3,
+                double(entries) / first.wall);
+    std::printf("  again, directory kept: %.3f ms (%.3f ms processor); %.0fx faster\n",
+                again.wall * 1e3, again.processor * 1e3, first.wall / again.wall);
+    std::printf("  again and extracting one entry: %.1f ms (%.2f of a first opening: a new reader "
+                "has libzip read its own directory)\n",
+                againAndRead.wall * 1e3, againAndRead.wall / first.wall);
     if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
         return;
     const Timing unzip = bestTiming(RUSAGE_CHILDREN, [&] {
         runUnzip({QStringLiteral("-Z1"), path});
     });
-    std::printf("  unzip -Z1: %.1f ms (%.1f ms processor); ours takes %.2f of its time\n",
-                unzip.wall * 1e3, unzip.processor * 1e3, ours.wall / unzip.wall);
+    std::printf("  unzip -Z1: %.1f ms (%.1f ms processor); a first opening takes %.2f of its "
+                "time\n",
+                unzip.wall * 1e3, unzip.processor * 1e3, first.wall / unzip.wall);
 }
 
 void benchExtraction(const QString& path, const ArchivePassword& password, bool withUnzip) {
     qint64 bytes = 0;
     const Timing one = bestTiming(RUSAGE_SELF, [&] { bytes = extractAll(path, password, 1); });
-    const Timing two = bestTiming(RUSAGE_SELF, [&] { bytes = extractAll(path, password, 2); });
     const double megabytes = double(bytes) / (1024.0 * 1024.0);
-    std::printf("extracting %.1f MB into memory (MB/s by the clock; by processor time):\n",
-                megabytes);
-    std::printf("  one thread:  %.2f s, %.1f MB/s; %.1f MB/s\n", one.wall, megabytes / one.wall,
+    std::printf("extracting %.1f MB into memory (MB/s by the clock; by processor time; %u "
+                "processors):\n",
+                megabytes, std::thread::hardware_concurrency());
+    std::printf("  one reader:  %.2f s, %.1f MB/s; %.1f MB/s\n", one.wall, megabytes / one.wall,
                 megabytes / one.processor);
-    std::printf("  two threads: %.2f s, %.1f MB/s; %.1f MB/s (%.2fx one thread by the clock)\n",
-                two.wall, megabytes / two.wall, megabytes / two.processor, one.wall / two.wall);
+    for (const int readers : kReaderCounts) {
+        const Timing many =
+            bestTiming(RUSAGE_SELF, [&] { bytes = extractAll(path, password, readers); });
+        std::printf("  %d readers:   %.2f s, %.1f MB/s; %.1f MB/s (%.2fx one reader by the "
+                    "clock)\n",
+                    readers, many.wall, megabytes / many.wall, megabytes / many.processor,
+                    one.wall / many.wall);
+    }
     if (!withUnzip || QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
         return;
     const QStringList arguments{QStringLiteral("-qq"), QStringLiteral("-p"), QStringLiteral("-P"),
@@ -133,8 +166,7 @@ void benchExtraction(const QString& path, const ArchivePassword& password, bool 
     const Timing unzip = bestTiming(RUSAGE_CHILDREN, [&] { runUnzip(arguments); });
     std::printf("  unzip -p:    %.2f s, %.1f MB/s; %.1f MB/s\n", unzip.wall, megabytes / unzip.wall,
                 megabytes / unzip.processor);
-    std::printf("  by the clock one thread is %.2fx and two are %.2fx unzip's speed\n",
-                unzip.wall / one.wall, unzip.wall / two.wall);
+    std::printf("  by the clock one reader is %.2fx unzip's speed\n", unzip.wall / one.wall);
 }
 
 } // namespace
@@ -150,7 +182,14 @@ int main(int argc, char** argv) {
         }
         const QString path = arguments.at(archiveAt + 1);
         const ArchivePassword password(qgetenv("PELVANO_PASSWORD"));
-        benchListing(path);
+        // The opening rounds change the file's time, so they run on a copy.
+        QTemporaryDir folder;
+        const QString copy = folder.filePath(QStringLiteral("copy.dan"));
+        if (!QFile::copy(path, copy)) {
+            std::fprintf(stderr, "the archive could not be copied\n");
+            return 1;
+        }
+        benchOpening(copy, password);
         benchExtraction(path, password, false);
         return 0;
     }
@@ -165,7 +204,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the benchmark archives could not be written\n");
         return 1;
     }
-    benchListing(listing);
+    // Installed archives are old; a file written just now would not have its directory kept.
+    pelvano::content::test::setModifiedAt(corpus,
+                                          (QDateTime::currentSecsSinceEpoch() - 3600) * kSecond);
+    benchOpening(listing, password);
     benchExtraction(corpus, password, true);
     return 0;
 }

@@ -7,8 +7,12 @@ target_sources(pelvano_content PRIVATE
   atomic_file_write.h atomic_file_write.cpp
   archive_file_source.h archive_file_source.cpp
   name_flag_fix.h name_flag_fix.cpp
+  file_identity.h file_identity.cpp
+  archive_directory.h archive_directory.cpp
+  directory_cache.h directory_cache.cpp
   archive_snapshot.h archive_snapshot.cpp
   entry_reader.h entry_reader.cpp
   entry_writer.h entry_writer.cpp
+  archive_reader.h archive_reader.cpp
   content_archive.h content_archive.cpp
 )

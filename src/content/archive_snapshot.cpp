@@ -1,16 +1,22 @@
 #include "content/archive_snapshot.h"
 
 #include "content/central_directory.h"
-#include "content/entry_name.h"
+#include "content/directory_cache.h"
+#include "content/file_identity.h"
 #include "content/name_flag_fix.h"
 
 #include <QFileInfo>
 
-#include <algorithm>
+#include <optional>
 
 namespace pelvano::content {
 
 namespace {
+
+void setError(QString* error, const QString& reason) {
+    if (error)
+        *error = reason;
+}
 
 QString zipErrorText(zip_error_t& error) {
     const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
@@ -19,91 +25,114 @@ QString zipErrorText(zip_error_t& error) {
 }
 
 // The file opened for reading; null when it does not exist, which is not a failure.
-std::optional<std::unique_ptr<QFile>> openExisting(const QString& path, QString& error) {
+std::optional<std::unique_ptr<QFile>> openExisting(const QString& path, QString* error) {
     const QFileInfo info(path);
     if (!info.exists())
         return std::unique_ptr<QFile>();
     if (info.isDir()) {
-        error = QStringLiteral("Is a directory");
+        setError(error, QStringLiteral("Is a directory"));
         return std::nullopt;
     }
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly)) {
-        error = file->errorString();
+        setError(error, file->errorString());
         return std::nullopt;
     }
     return file;
 }
 
+const std::shared_ptr<const ArchiveDirectory>& emptyDirectory() {
+    static const auto directory = std::make_shared<const ArchiveDirectory>();
+    return directory;
+}
+
 } // namespace
 
-ArchiveSnapshot::ArchiveSnapshot(zip_t* zip, ArchiveFileSource* source, QStringList names,
-                                 QByteArrayList rawNames)
-    : zip_(zip), source_(source), names_(std::move(names)), rawNames_(std::move(rawNames)) {
-    for (qsizetype i = 0; i < names_.size(); ++i)
-        indices_.insert(names_[i], zip_uint64_t(i));
-}
+ArchiveSnapshot::ArchiveSnapshot(QString path, std::unique_ptr<QFile> file)
+    : path_(std::move(path)), file_(std::move(file)), fileExists_(file_ != nullptr) {}
 
 ArchiveSnapshot::~ArchiveSnapshot() {
     if (zip_)
         zip_discard(zip_);
 }
 
-std::unique_ptr<ArchiveSnapshot> ArchiveSnapshot::open(const QString& path, QString& error) {
+std::unique_ptr<ArchiveSnapshot> ArchiveSnapshot::open(const QString& path, QString* error) {
     auto file = openExisting(path, error);
     if (!file)
         return nullptr;
-    const auto records = *file ? readCentralDirectory(**file) : std::vector<CentralRecord>();
-    if (!records) {
-        error = QStringLiteral("Not a zip archive");
+    std::unique_ptr<ArchiveSnapshot> snapshot(new ArchiveSnapshot(path, std::move(*file)));
+    if (!snapshot->fileExists_) {
+        snapshot->directory_ = emptyDirectory();
+        return snapshot;
+    }
+    const std::optional<FileIdentity> identity = identityOf(snapshot->file_->handle());
+    if (!identity) {
+        setError(error, QStringLiteral("The archive file cannot be examined"));
         return nullptr;
     }
-    const int flags = *file ? 0 : ZIP_CREATE;
+    // Read from the file held open, so the directory and libzip see the same file version. A
+    // directory is kept only once libzip has read the file too, which spares later openings
+    // of the same version both checks.
+    ArchiveSnapshot& self = *snapshot;
+    snapshot->directory_ = DirectoryCache::shared().directory(
+        QFileInfo(path).absoluteFilePath(), *identity,
+        [&self, error]() -> std::shared_ptr<const ArchiveDirectory> {
+            const auto records = readCentralDirectory(*self.file_);
+            if (!records) {
+                setError(error, QStringLiteral("Not a zip archive"));
+                return nullptr;
+            }
+            auto directory = std::make_shared<const ArchiveDirectory>(*records);
+            self.directory_ = directory;
+            return self.zip(error) ? directory : nullptr;
+        });
+    return snapshot->directory_ ? std::move(snapshot) : nullptr;
+}
+
+zip_t* ArchiveSnapshot::zip(QString* error) {
+    if (zip_ || !zipFailure_.isEmpty()) {
+        if (!zip_)
+            setError(error, zipFailure_);
+        return zip_;
+    }
+    const int flags = fileExists_ ? 0 : ZIP_CREATE;
     zip_error_t zipError;
     zip_error_init(&zipError);
-    ArchiveFileSource* source = nullptr;
-    zip_source_t* zipSource = ArchiveFileSource::create(path, std::move(*file), &source, &zipError);
+    zip_source_t* zipSource =
+        ArchiveFileSource::create(path_, std::move(file_), &source_, &zipError);
     zip_t* zip = zipSource ? zip_open_from_source(zipSource, flags, &zipError) : nullptr;
     if (!zip) {
         if (zipSource)
             zip_source_free(zipSource);
-        error = zipErrorText(zipError);
-        return nullptr;
-    }
-    zip_error_fini(&zipError);
-    if (zip_get_num_entries(zip, 0) != zip_int64_t(records->size())) {
+        source_ = nullptr;
+        zipFailure_ = zipErrorText(zipError);
+    } else if (zip_get_num_entries(zip, 0) != zip_int64_t(directory_->size())) {
+        zip_error_fini(&zipError);
         zip_discard(zip);
-        error = QStringLiteral("Zip archive inconsistent");
-        return nullptr;
+        source_ = nullptr;
+        zipFailure_ = QStringLiteral("Zip archive inconsistent");
+    } else {
+        zip_error_fini(&zipError);
+        zip_ = zip;
     }
-    QStringList names;
-    QByteArrayList rawNames;
-    names.reserve(qsizetype(records->size()));
-    rawNames.reserve(qsizetype(records->size()));
-    for (const CentralRecord& record : *records) {
-        names.push_back(decodeEntryName(record));
-        rawNames.push_back(record.rawName);
-    }
-    return std::unique_ptr<ArchiveSnapshot>(
-        new ArchiveSnapshot(zip, source, std::move(names), std::move(rawNames)));
+    if (!zip_)
+        setError(error, zipFailure_);
+    return zip_;
 }
 
-QList<zip_uint64_t> ArchiveSnapshot::indicesOf(const QString& name) const {
-    QList<zip_uint64_t> indices = indices_.values(name);
-    std::sort(indices.begin(), indices.end());
-    return indices;
-}
-
-bool ArchiveSnapshot::commit(const QSet<QByteArray>& rawNamesWritten, QString& error) {
+bool ArchiveSnapshot::commit(const QSet<QByteArray>& rawNamesWritten, QString* error) {
+    if (!zip(error))
+        return false;
     source_->setBeforeCommit(
         [rawNamesWritten](QFile& written) { return clearUtf8NameFlags(written, rawNamesWritten); });
     const bool written = zip_close(zip_) == 0;
     if (!written) {
-        error = QString::fromLocal8Bit(zip_strerror(zip_));
+        setError(error, QString::fromLocal8Bit(zip_strerror(zip_)));
         zip_discard(zip_);
     }
     zip_ = nullptr;
     source_ = nullptr;
+    zipFailure_ = QStringLiteral("The archive was written and is closed");
     return written;
 }
 

@@ -1,53 +1,56 @@
 #pragma once
 
+#include "content/archive_directory.h"
 #include "content/archive_file_source.h"
 
-#include <QByteArrayList>
-#include <QMultiHash>
+#include <QFile>
 #include <QSet>
 #include <QString>
-#include <QStringList>
 
 #include <zip.h>
 
 #include <memory>
-#include <optional>
 
 namespace pelvano::content {
 
-// One reading of an archive file: libzip's handle over it and the entries' titles in
-// directory order, decoded by the name rule, each with its libzip index. Titles are
-// looked up here rather than through libzip, whose lookup converts names as CP437.
+// One opening of an archive file: the file held open, its directory (shared through the
+// directory cache with every other opening of the same file version), and libzip's handle
+// over the same open file, made when first needed. Used by one thread at a time.
 class ArchiveSnapshot {
 public:
-    // Nothing, and the reason in `error`, when the file exists but holds no readable
-    // directory. A missing file is a snapshot without entries.
-    static std::unique_ptr<ArchiveSnapshot> open(const QString& path, QString& error);
+    // Nothing, and the reason in *error, when the file exists but holds no directory that both
+    // this library and libzip read. A missing file is a snapshot without entries.
+    static std::unique_ptr<ArchiveSnapshot> open(const QString& path, QString* error = nullptr);
     ~ArchiveSnapshot();
     ArchiveSnapshot(const ArchiveSnapshot&) = delete;
     ArchiveSnapshot& operator=(const ArchiveSnapshot&) = delete;
 
-    const QStringList& names() const { return names_; }
-    // Every entry of that title, in directory order (an archive made elsewhere may hold
-    // one title twice).
-    QList<zip_uint64_t> indicesOf(const QString& name) const;
-    // The name bytes as stored.
-    const QByteArray& rawName(zip_uint64_t index) const { return rawNames_.at(qsizetype(index)); }
-    zip_t* zip() const { return zip_; }
+    const QString& path() const { return path_; }
+    const ArchiveDirectory& directory() const { return *directory_; }
+    // True when both read the same version of the same file through the same kept directory.
+    bool sharesDirectoryWith(const ArchiveSnapshot& other) const {
+        return directory_ == other.directory_;
+    }
+
+    // libzip's handle, opened over the held file on first use (created when the file is
+    // missing); null with the reason in *error when libzip cannot read the file.
+    zip_t* zip(QString* error = nullptr);
 
     // Writes the changes made through zip() into the file, first clearing the UTF-8 flag
     // that libzip sets on some of the raw names given. The snapshot is spent either way.
-    bool commit(const QSet<QByteArray>& rawNamesWritten, QString& error);
+    bool commit(const QSet<QByteArray>& rawNamesWritten, QString* error = nullptr);
 
 private:
-    ArchiveSnapshot(zip_t* zip, ArchiveFileSource* source, QStringList names,
-                    QByteArrayList rawNames);
+    ArchiveSnapshot(QString path, std::unique_ptr<QFile> file);
 
-    zip_t* zip_;
-    ArchiveFileSource* source_;
-    QStringList names_;
-    QByteArrayList rawNames_;
-    QMultiHash<QString, zip_uint64_t> indices_;
+    QString path_;
+    // Held until libzip takes it over; null for a missing file.
+    std::unique_ptr<QFile> file_;
+    bool fileExists_;
+    std::shared_ptr<const ArchiveDirectory> directory_;
+    zip_t* zip_ = nullptr;
+    ArchiveFileSource* source_ = nullptr;
+    QString zipFailure_;
 };
 
 } // namespace pelvano::content

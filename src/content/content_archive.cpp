@@ -1,10 +1,9 @@
 #include "content/content_archive.h"
 
+#include "content/archive_reader.h"
 #include "content/archive_snapshot.h"
-#include "content/entry_reader.h"
 #include "content/entry_writer.h"
 
-#include <QDir>
 #include <QSet>
 
 #include <atomic>
@@ -13,12 +12,11 @@ namespace pelvano::content {
 
 struct ContentArchive::State {
     QString programFolder;
-    QString path;
-    std::unique_ptr<ArchiveSnapshot> snapshot;
+    std::optional<ArchiveReader> reader;
     QString error;
     std::atomic<bool> busy{false};
 
-    bool open(const QString& archivePath);
+    bool adopt(std::optional<ArchiveReader> next);
     std::unique_ptr<ArchiveSnapshot> openForWriting();
     bool commit(ArchiveSnapshot& writer, const QSet<QByteArray>& rawNames);
     bool fail(const QString& reason);
@@ -37,34 +35,35 @@ private:
     std::atomic<bool>& busy_;
 };
 
-bool isBareName(const QString& name) {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".") &&
-           name != QLatin1String("..");
-}
-
 } // namespace
 
-bool ContentArchive::State::open(const QString& archivePath) {
-    snapshot.reset();
-    snapshot = ArchiveSnapshot::open(archivePath, error);
-    path = snapshot ? archivePath : QString();
-    return snapshot != nullptr;
+// Opening the version of the file already open keeps the reader, libzip's handle included,
+// so a window that lists a category and then opens it again reads the directory once.
+bool ContentArchive::State::adopt(std::optional<ArchiveReader> next) {
+    if (!next) {
+        reader.reset();
+        return false;
+    }
+    if (!reader || !reader->readsSameFileAs(*next))
+        reader = std::move(next);
+    return true;
 }
 
 // Writes start from the file as it is now, not from the directory read when it was opened,
 // so a change another window made meanwhile is kept.
 std::unique_ptr<ArchiveSnapshot> ContentArchive::State::openForWriting() {
-    if (!snapshot) {
+    if (!reader) {
         fail(QStringLiteral("No archive is open"));
         return nullptr;
     }
-    return ArchiveSnapshot::open(path, error);
+    auto writer = ArchiveSnapshot::open(reader->path(), &error);
+    return writer && writer->zip(&error) ? std::move(writer) : nullptr;
 }
 
 bool ContentArchive::State::commit(ArchiveSnapshot& writer, const QSet<QByteArray>& rawNames) {
     QString reason;
-    const bool written = writer.commit(rawNames, reason);
-    const bool reopened = open(QString(path));
+    const bool written = writer.commit(rawNames, &reason);
+    const bool reopened = adopt(ArchiveReader::open(writer.path(), &error));
     return written ? reopened : fail(reason);
 }
 
@@ -80,35 +79,31 @@ ContentArchive::ContentArchive(QString programFolder) : state_(std::make_unique<
 ContentArchive::~ContentArchive() = default;
 
 bool ContentArchive::OpenArchive(const QString& bareName) {
+    BusyScope busy(state_->busy);
     // The name comes from the catalogue or a window's field; it never leaves the folder.
-    if (!isBareName(bareName)) {
-        state_->snapshot.reset();
-        state_->path.clear();
-        return state_->fail(
-            QStringLiteral("\"%1\" is not the bare name of an archive").arg(bareName));
-    }
-    return openPath(QDir(state_->programFolder).filePath(bareName));
+    return state_->adopt(
+        ArchiveReader::openInFolder(state_->programFolder, bareName, &state_->error));
 }
 
 bool ContentArchive::openPath(const QString& path) {
     BusyScope busy(state_->busy);
-    return state_->open(path);
+    return state_->adopt(ArchiveReader::open(path, &state_->error));
 }
 
 bool ContentArchive::isOpen() const {
-    return state_->snapshot != nullptr;
+    return state_->reader.has_value();
 }
 
 QString ContentArchive::path() const {
-    return state_->path;
+    return isOpen() ? state_->reader->path() : QString();
 }
 
 QStringList ContentArchive::ListEntries() const {
-    return isOpen() ? state_->snapshot->names() : QStringList();
+    return isOpen() ? state_->reader->titles() : QStringList();
 }
 
 bool ContentArchive::contains(const QString& name) const {
-    return isOpen() && !state_->snapshot->indicesOf(name).isEmpty();
+    return isOpen() && state_->reader->contains(name);
 }
 
 std::optional<QByteArray> ContentArchive::ExtractEntry(const QString& name,
@@ -116,10 +111,7 @@ std::optional<QByteArray> ContentArchive::ExtractEntry(const QString& name,
     BusyScope busy(state_->busy);
     if (!isOpen())
         return std::nullopt;
-    const QList<zip_uint64_t> indices = state_->snapshot->indicesOf(name);
-    if (indices.isEmpty())
-        return std::nullopt;
-    return readEntry(state_->snapshot->zip(), indices.front(), password);
+    return state_->reader->extract(name, password);
 }
 
 bool ContentArchive::AddEntry(const QString& name, const QByteArray& data,
@@ -141,7 +133,8 @@ bool ContentArchive::addEntries(const std::vector<std::pair<QString, QByteArray>
         return false;
     QSet<QByteArray> rawNames;
     for (const auto& [name, data] : entries) {
-        const auto rawName = stageEntry(*writer, name, data, password, state_->error);
+        const auto rawName =
+            stageEntry(writer->zip(), writer->directory(), name, data, password, &state_->error);
         if (!rawName)
             return false;
         rawNames.insert(*rawName);
@@ -154,11 +147,12 @@ bool ContentArchive::DeleteEntries(const QStringList& names) {
     auto writer = state_->openForWriting();
     if (!writer)
         return false;
+    zip_t* zip = writer->zip();
     bool changed = false;
     for (const QString& name : names) {
-        for (zip_uint64_t index : writer->indicesOf(name)) {
-            if (zip_delete(writer->zip(), index) != 0)
-                return state_->fail(QString::fromLocal8Bit(zip_strerror(writer->zip())));
+        for (zip_uint64_t index : writer->directory().indicesOf(name)) {
+            if (zip_delete(zip, index) != 0)
+                return state_->fail(QString::fromLocal8Bit(zip_strerror(zip)));
             changed = true;
         }
     }

@@ -16,7 +16,8 @@ namespace pelvano::content {
 // One content archive (.dan): a ZIP file of flat entries named by document title,
 // Deflate level 9 (stored for the usual already-compressed suffixes), traditional PKWARE
 // encryption on every entry written. Each window owns one object; it is not shared
-// between threads. Entries are only ever extracted into memory.
+// between threads (worker threads open an ArchiveReader each). Entries are only ever
+// extracted into memory.
 class ContentArchive {
 public:
     explicit ContentArchive(QString programFolder);
@@ -24,9 +25,11 @@ public:
     ContentArchive(const ContentArchive&) = delete;
     ContentArchive& operator=(const ContentArchive&) = delete;
 
-    // Makes programFolder/bareName the open archive and reads its central directory.
-    // A missing (or empty) file is an open, empty archive; a file whose directory cannot
-    // be read leaves no archive open and returns false, as does a name with a folder part.
+    // Makes programFolder/bareName the open archive and reads its central directory, unless
+    // this or another object has read that version of the file already. Opening the version
+    // already open keeps everything as it is. A missing (or empty) file is an open, empty
+    // archive; a file whose directory cannot be read leaves no archive open and returns
+    // false, as does a name with a folder part.
     bool OpenArchive(const QString& bareName);
     // The same for a path given in full (the command-line tool).
     bool openPath(const QString& path);

@@ -15,20 +15,31 @@ struct ZipFileCloser {
 };
 using ZipFile = std::unique_ptr<zip_file_t, ZipFileCloser>;
 
+std::nullopt_t failure(QString* error, const QString& reason) {
+    if (error)
+        *error = reason;
+    return std::nullopt;
+}
+
+std::nullopt_t zipFailure(QString* error, zip_error_t* zipError) {
+    return failure(error, QString::fromLocal8Bit(zip_error_strerror(zipError)));
+}
+
 } // namespace
 
-std::optional<QByteArray> readEntry(zip_t* zip, zip_uint64_t index,
-                                    const ArchivePassword& password) {
+std::optional<QByteArray> readEntry(zip_t* zip, zip_uint64_t index, const ArchivePassword& password,
+                                    QString* error) {
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat_index(zip, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
-        stat.size > kMaxEntrySize)
-        return std::nullopt;
+    if (zip_stat_index(zip, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        return zipFailure(error, zip_get_error(zip));
+    if (stat.size > kMaxEntrySize)
+        return failure(error, QStringLiteral("The entry declares more than 1 GiB"));
     const qint64 declared = qint64(stat.size);
     const char* secret = password.isEmpty() ? nullptr : password.bytes().constData();
     const ZipFile file(zip_fopen_index_encrypted(zip, index, 0, secret));
     if (!file)
-        return std::nullopt;
+        return zipFailure(error, zip_get_error(zip));
     QByteArray bytes;
     bytes.reserve(qMin(declared + 1, kTrustedReserve));
     qint64 total = 0;
@@ -39,15 +50,15 @@ std::optional<QByteArray> readEntry(zip_t* zip, zip_uint64_t index,
         bytes.resize(total + wanted);
         const zip_int64_t got = zip_fread(file.get(), bytes.data() + total, zip_uint64_t(wanted));
         if (got < 0)
-            return std::nullopt;
+            return zipFailure(error, zip_file_get_error(file.get()));
         if (got == 0)
             break;
         total += got;
         if (total > declared)
-            return std::nullopt;
+            return failure(error, QStringLiteral("The entry runs past its declared size"));
     }
     if (total != declared)
-        return std::nullopt;
+        return failure(error, QStringLiteral("The entry stops short of its declared size"));
     bytes.resize(total);
     return bytes;
 }

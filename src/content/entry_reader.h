@@ -3,6 +3,7 @@
 #include "content/archive_password.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <zip.h>
 
@@ -13,10 +14,11 @@ namespace pelvano::content {
 // Entries declaring more than this are refused rather than read into memory.
 inline constexpr zip_uint64_t kMaxEntrySize = zip_uint64_t(1) << 30;
 
-// The entry's bytes, read to the end so that libzip compares the CRC; nothing on a wrong
-// password, damaged data, or data that runs past or stops short of the declared size.
-// Never holds more than the declared size plus one byte.
-std::optional<QByteArray> readEntry(zip_t* zip, zip_uint64_t index,
-                                    const ArchivePassword& password);
+// The entry's bytes, read to the end so that libzip compares the CRC; nothing, with the
+// reason in *error, on a wrong password, damaged data, or data that runs past or stops short
+// of the declared size. Never holds more than the declared size plus one byte. The one
+// extraction of the library: every reader of entries goes through it.
+std::optional<QByteArray> readEntry(zip_t* zip, zip_uint64_t index, const ArchivePassword& password,
+                                    QString* error = nullptr);
 
 } // namespace pelvano::content

@@ -12,9 +12,8 @@ constexpr zip_uint16_t kUnicodePathField = 0x7075;
 constexpr qsizetype kMaxNameBytes = 0xffff;
 
 // On failure the source has not been taken over by an entry.
-zip_int64_t placeEntry(const ArchiveSnapshot& snapshot, const QByteArray& rawName,
+zip_int64_t placeEntry(zip_t* zip, const ArchiveDirectory& directory, const QByteArray& rawName,
                        zip_source_t* source, const QList<zip_uint64_t>& sameTitle) {
-    zip_t* zip = snapshot.zip();
     if (sameTitle.isEmpty())
         return zip_file_add(zip, rawName.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS);
     const zip_uint64_t index = sameTitle.front();
@@ -25,7 +24,7 @@ zip_int64_t placeEntry(const ArchiveSnapshot& snapshot, const QByteArray& rawNam
     // The old name may have been UTF-8 or OEM bytes and may carry a Unicode-path field
     // that would no longer match; the entry is rewritten like a new one. libzip refuses
     // to rename an entry to the bytes it already has.
-    const bool renamed = snapshot.rawName(index) != rawName;
+    const bool renamed = directory.rawName(index) != rawName;
     if ((renamed && zip_file_rename(zip, index, rawName.constData(), ZIP_FL_ENC_GUESS) != 0) ||
         zip_file_replace(zip, index, source, 0) != 0)
         return -1;
@@ -45,6 +44,12 @@ bool setEntryAttributes(zip_t* zip, zip_uint64_t index, const QString& name,
                0;
 }
 
+std::nullopt_t failure(zip_t* zip, QString* error) {
+    if (error)
+        *error = QString::fromLocal8Bit(zip_strerror(zip));
+    return std::nullopt;
+}
+
 } // namespace
 
 QString entryNameProblem(const QString& name) {
@@ -60,26 +65,21 @@ QString entryNameProblem(const QString& name) {
     return {};
 }
 
-std::optional<QByteArray> stageEntry(ArchiveSnapshot& snapshot, const QString& name,
-                                     const QByteArray& data, const ArchivePassword& password,
-                                     QString& error) {
-    zip_t* zip = snapshot.zip();
+std::optional<QByteArray> stageEntry(zip_t* zip, const ArchiveDirectory& directory,
+                                     const QString& name, const QByteArray& data,
+                                     const ArchivePassword& password, QString* error) {
     const QByteArray rawName = toCp1254(name);
     zip_source_t* source = zip_source_buffer(zip, data.constData(), zip_uint64_t(data.size()), 0);
-    if (!source) {
-        error = QString::fromLocal8Bit(zip_strerror(zip));
-        return std::nullopt;
-    }
-    const zip_int64_t index = placeEntry(snapshot, rawName, source, snapshot.indicesOf(name));
+    if (!source)
+        return failure(zip, error);
+    const zip_int64_t index =
+        placeEntry(zip, directory, rawName, source, directory.indicesOf(name));
     if (index < 0) {
         zip_source_free(source);
-        error = QString::fromLocal8Bit(zip_strerror(zip));
-        return std::nullopt;
+        return failure(zip, error);
     }
-    if (!setEntryAttributes(zip, zip_uint64_t(index), name, password)) {
-        error = QString::fromLocal8Bit(zip_strerror(zip));
-        return std::nullopt;
-    }
+    if (!setEntryAttributes(zip, zip_uint64_t(index), name, password))
+        return failure(zip, error);
     return rawName;
 }
 

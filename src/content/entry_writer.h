@@ -1,10 +1,14 @@
 #pragma once
 
+#include "content/archive_directory.h"
 #include "content/archive_password.h"
-#include "content/archive_snapshot.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <zip.h>
+
+#include <optional>
 
 namespace pelvano::content {
 
@@ -12,13 +16,13 @@ namespace pelvano::content {
 // trip through code page 1254 unchanged.
 QString entryNameProblem(const QString& name);
 
-// Stages the entry among the snapshot's changes: it takes the place of the first entry of
-// the same title (further ones of that title go), or is added at the end. The name is
-// stored as code page 1254 bytes from a Unix host, the data compressed by the name's
-// suffix and encrypted with traditional PKWARE encryption. `data` must stay alive until
-// the snapshot is committed. Returns the raw name, or nothing with the reason in `error`.
-std::optional<QByteArray> stageEntry(ArchiveSnapshot& snapshot, const QString& name,
-                                     const QByteArray& data, const ArchivePassword& password,
-                                     QString& error);
+// Stages the entry among the changes of `zip`, whose entries `directory` lists: it takes the
+// place of the first entry of the same title (further ones of that title go), or is added at
+// the end. The name is stored as code page 1254 bytes from a Unix host, the data compressed by
+// the name's suffix and encrypted with traditional PKWARE encryption. `data` must stay alive
+// until the archive is written. Returns the raw name, or nothing with the reason in *error.
+std::optional<QByteArray> stageEntry(zip_t* zip, const ArchiveDirectory& directory,
+                                     const QString& name, const QByteArray& data,
+                                     const ArchivePassword& password, QString* error = nullptr);
 
 } // namespace pelvano::content

@@ -21,3 +21,8 @@ pelvano_test(test_archive_names
   SOURCES test_archive_names.cpp
   LIBS pelvano_content
   LABELS content)
+
+pelvano_test(test_archive_reader
+  SOURCES test_archive_reader.cpp
+  LIBS pelvano_archive_test_support
+  LABELS content)

@@ -8,6 +8,9 @@
 #include <QStandardPaths>
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace pelvano::content::test {
 
 namespace {
@@ -74,6 +77,19 @@ void patchBytes(const QString& path, qint64 offset, const QByteArray& bytes) {
     QFile file(path);
     if (file.open(QIODevice::ReadWrite) && file.seek(offset))
         file.write(bytes);
+}
+
+qint64 modifiedAt(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return 0;
+    return qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+}
+
+void setModifiedAt(const QString& path, qint64 nanoseconds) {
+    const timespec times[2] = {
+        {0, UTIME_OMIT}, {time_t(nanoseconds / 1'000'000'000), long(nanoseconds % 1'000'000'000)}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
 }
 
 QByteArray littleEndian16(quint16 value) {

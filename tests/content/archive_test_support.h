@@ -27,6 +27,10 @@ QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
 // Overwrites bytes in place at `offset`.
 void patchBytes(const QString& path, qint64 offset, const QByteArray& bytes);
+// The file's modification time in nanoseconds since the epoch, read and set to the last
+// nanosecond, as file systems keep it.
+qint64 modifiedAt(const QString& path);
+void setModifiedAt(const QString& path, qint64 nanoseconds);
 QByteArray littleEndian16(quint16 value);
 QByteArray littleEndian32(quint32 value);
 std::vector<CentralRecord> centralRecords(const QString& path);

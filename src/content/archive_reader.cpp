@@ -1,0 +1,71 @@
+#include "content/archive_reader.h"
+
+#include "content/archive_snapshot.h"
+#include "content/entry_reader.h"
+
+#include <QDir>
+
+namespace pelvano::content {
+
+namespace {
+
+bool isBareName(const QString& name) {
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".") &&
+           name != QLatin1String("..");
+}
+
+} // namespace
+
+ArchiveReader::ArchiveReader(std::unique_ptr<ArchiveSnapshot> snapshot)
+    : snapshot_(std::move(snapshot)) {}
+
+ArchiveReader::~ArchiveReader() = default;
+ArchiveReader::ArchiveReader(ArchiveReader&& other) noexcept = default;
+ArchiveReader& ArchiveReader::operator=(ArchiveReader&& other) noexcept = default;
+
+std::optional<ArchiveReader> ArchiveReader::open(const QString& path, QString* error) {
+    auto snapshot = ArchiveSnapshot::open(path, error);
+    if (!snapshot)
+        return std::nullopt;
+    return ArchiveReader(std::move(snapshot));
+}
+
+std::optional<ArchiveReader> ArchiveReader::openInFolder(const QString& folder,
+                                                         const QString& bareName, QString* error) {
+    if (!isBareName(bareName)) {
+        if (error)
+            *error = QStringLiteral("\"%1\" is not the bare name of an archive").arg(bareName);
+        return std::nullopt;
+    }
+    return open(QDir(folder).filePath(bareName), error);
+}
+
+const QString& ArchiveReader::path() const {
+    return snapshot_->path();
+}
+
+QStringList ArchiveReader::titles() const {
+    return snapshot_->directory().titles();
+}
+
+bool ArchiveReader::contains(const QString& title) const {
+    return !snapshot_->directory().indicesOf(title).isEmpty();
+}
+
+std::optional<QByteArray> ArchiveReader::extract(const QString& title,
+                                                 const ArchivePassword& password) {
+    const QList<zip_uint64_t> indices = snapshot_->directory().indicesOf(title);
+    if (indices.isEmpty())
+        return std::nullopt;
+    zip_t* zip = snapshot_->zip();
+    if (!zip)
+        return std::nullopt;
+    return readEntry(zip, indices.front(), password);
+}
+
+bool ArchiveReader::readsSameFileAs(const ArchiveReader& other) const {
+    return snapshot_->path() == other.snapshot_->path() &&
+           snapshot_->sharesDirectoryWith(*other.snapshot_);
+}
+
+} // namespace pelvano::content
