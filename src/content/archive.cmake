@@ -1,4 +1,5 @@
 target_sources(pelvano_content PRIVATE
+  error_reason.h
   archive_password.h
   zip_layout.h
   central_directory.h central_directory.cpp

@@ -1,5 +1,8 @@
 #include "content/archive_file_source.h"
 
+#include "content/error_reason.h"
+
+#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -117,36 +120,44 @@ zip_int64_t ArchiveFileSource::write(const void* data, zip_uint64_t length) {
 
 zip_int64_t ArchiveFileSource::beginWrite() {
     output_ = std::make_unique<AtomicFileWrite>(path_);
-    if (output_->open())
+    QString reason;
+    if (output_->open(&reason))
         return 0;
-    const int reason = errno;
     output_.reset();
-    return fail(ZIP_ER_TMPOPEN, reason);
+    return failWrite(ZIP_ER_TMPOPEN, reason);
 }
 
 zip_int64_t ArchiveFileSource::commitWrite() {
     if (!output_)
         return fail(ZIP_ER_WRITE, EBADF);
-    if (beforeCommit_ && !beforeCommit_(output_->device())) {
+    QString reason;
+    if (beforeCommit_ && !beforeCommit_(output_->device(), &reason)) {
         output_.reset();
-        return fail(ZIP_ER_WRITE, EIO);
+        return failWrite(ZIP_ER_WRITE, reason);
     }
-    const bool committed = output_->commit();
-    const int reason = errno;
+    const bool committed = output_->commit(&reason);
     output_.reset();
-    return committed ? 0 : fail(ZIP_ER_RENAME, reason);
+    return committed ? 0 : failWrite(ZIP_ER_RENAME, reason);
 }
 
 // libzip removes an archive whose last entry was deleted.
 zip_int64_t ArchiveFileSource::remove() {
     if (::unlink(QFile::encodeName(path_).constData()) == 0 || errno == ENOENT)
         return 0;
-    return fail(ZIP_ER_REMOVE, errno);
+    const int reason = errno;
+    return failWrite(ZIP_ER_REMOVE,
+                     QStringLiteral("%1 cannot be removed: %2")
+                         .arg(QDir::toNativeSeparators(path_), systemErrorText(reason)));
 }
 
 zip_int64_t ArchiveFileSource::fail(int zipError, int systemError) {
     zip_error_set(&error_, zipError, systemError);
     return -1;
+}
+
+zip_int64_t ArchiveFileSource::failWrite(int zipError, QString reason) {
+    writeFailure_ = std::move(reason);
+    return fail(zipError, 0);
 }
 
 } // namespace pelvano::content

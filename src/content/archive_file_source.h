@@ -15,10 +15,11 @@ namespace pelvano::content {
 // The libzip source of one archive file. Reads come from a file opened once, so a
 // directory read and the extractions after it see the same file even when another
 // writer replaces it meanwhile; writes go to an AtomicFileWrite, and a check may fix up
-// the written archive before it replaces the old one.
+// the written archive before it replaces the old one. Failures reach libzip as its error
+// codes, as its source protocol wants; the words of a failed write are kept for writeFailure.
 class ArchiveFileSource {
 public:
-    using BeforeCommit = std::function<bool(QFile& written)>;
+    using BeforeCommit = std::function<bool(QFile& written, QString* error)>;
 
     // file is open for reading, or null when the archive does not exist yet. The
     // returned source owns this object; `self` stays valid until libzip frees the source.
@@ -28,6 +29,9 @@ public:
     ArchiveFileSource& operator=(const ArchiveFileSource&) = delete;
 
     void setBeforeCommit(BeforeCommit check) { beforeCommit_ = std::move(check); }
+    // Why the last write failed, in more words than libzip's error code holds; empty when no
+    // write failed.
+    const QString& writeFailure() const { return writeFailure_; }
 
 private:
     ArchiveFileSource(QString path, std::unique_ptr<QFile> file);
@@ -44,6 +48,7 @@ private:
     zip_int64_t commitWrite();
     zip_int64_t remove();
     zip_int64_t fail(int zipError, int systemError);
+    zip_int64_t failWrite(int zipError, QString reason);
 
     QString path_;
     std::unique_ptr<QFile> file_;
@@ -53,6 +58,7 @@ private:
     std::unique_ptr<AtomicFileWrite> output_;
     BeforeCommit beforeCommit_;
     zip_error_t error_{};
+    QString writeFailure_;
 };
 
 } // namespace pelvano::content

@@ -2,6 +2,7 @@
 
 #include "content/archive_snapshot.h"
 #include "content/entry_reader.h"
+#include "content/error_reason.h"
 
 #include <QDir>
 
@@ -33,8 +34,7 @@ std::optional<ArchiveReader> ArchiveReader::open(const QString& path, QString* e
 std::optional<ArchiveReader> ArchiveReader::openInFolder(const QString& folder,
                                                          const QString& bareName, QString* error) {
     if (!isBareName(bareName)) {
-        if (error)
-            *error = QStringLiteral("\"%1\" is not the bare name of an archive").arg(bareName);
+        setError(error, QStringLiteral("\"%1\" is not the bare name of an archive").arg(bareName));
         return std::nullopt;
     }
     return open(QDir(folder).filePath(bareName), error);
@@ -53,14 +53,16 @@ bool ArchiveReader::contains(const QString& title) const {
 }
 
 std::optional<QByteArray> ArchiveReader::extract(const QString& title,
-                                                 const ArchivePassword& password) {
+                                                 const ArchivePassword& password, QString* error) {
     const QList<zip_uint64_t> indices = snapshot_->directory().indicesOf(title);
-    if (indices.isEmpty())
+    if (indices.isEmpty()) {
+        setError(error, QStringLiteral("The archive holds no entry \"%1\"").arg(title));
         return std::nullopt;
-    zip_t* zip = snapshot_->zip();
+    }
+    zip_t* zip = snapshot_->zip(error);
     if (!zip)
         return std::nullopt;
-    return readEntry(zip, indices.front(), password);
+    return readEntry(zip, indices.front(), password, error);
 }
 
 bool ArchiveReader::readsSameFileAs(const ArchiveReader& other) const {

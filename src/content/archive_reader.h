@@ -40,7 +40,8 @@ public:
     // The entry's bytes, or nothing when the entry is absent, the password is wrong or the
     // data is damaged (the CRC is checked). The output never exceeds the entry's declared
     // size, and an entry declaring more than 1 GiB counts as damaged.
-    std::optional<QByteArray> extract(const QString& title, const ArchivePassword& password);
+    std::optional<QByteArray> extract(const QString& title, const ArchivePassword& password,
+                                      QString* error = nullptr);
 
     // True when both read the same version of the file at the same path.
     bool readsSameFileAs(const ArchiveReader& other) const;

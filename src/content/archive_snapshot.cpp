@@ -2,6 +2,7 @@
 
 #include "content/central_directory.h"
 #include "content/directory_cache.h"
+#include "content/error_reason.h"
 #include "content/file_identity.h"
 #include "content/name_flag_fix.h"
 
@@ -12,11 +13,6 @@
 namespace pelvano::content {
 
 namespace {
-
-void setError(QString* error, const QString& reason) {
-    if (error)
-        *error = reason;
-}
 
 QString zipErrorText(zip_error_t& error) {
     const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
@@ -123,11 +119,13 @@ zip_t* ArchiveSnapshot::zip(QString* error) {
 bool ArchiveSnapshot::commit(const QSet<QByteArray>& rawNamesWritten, QString* error) {
     if (!zip(error))
         return false;
-    source_->setBeforeCommit(
-        [rawNamesWritten](QFile& written) { return clearUtf8NameFlags(written, rawNamesWritten); });
+    source_->setBeforeCommit([rawNamesWritten](QFile& written, QString* reason) {
+        return clearUtf8NameFlags(written, rawNamesWritten, reason);
+    });
     const bool written = zip_close(zip_) == 0;
     if (!written) {
-        setError(error, QString::fromLocal8Bit(zip_strerror(zip_)));
+        const QString& failure = source_->writeFailure();
+        setError(error, failure.isEmpty() ? QString::fromLocal8Bit(zip_strerror(zip_)) : failure);
         zip_discard(zip_);
     }
     zip_ = nullptr;

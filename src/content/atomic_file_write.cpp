@@ -1,5 +1,8 @@
 #include "content/atomic_file_write.h"
 
+#include "content/error_reason.h"
+
+#include <QDir>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -32,35 +35,37 @@ AtomicFileWrite::~AtomicFileWrite() {
     discard();
 }
 
-bool AtomicFileWrite::open() {
+bool AtomicFileWrite::open(QString* error) {
     const QByteArray target = QFile::encodeName(targetPath_);
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    int reason = EEXIST;
+    for (int attempt = 0; attempt < kNameAttempts && reason == EEXIST; ++attempt) {
         const QString candidate =
             targetPath_ +
             QStringLiteral(".%1").arg(QRandomGenerator::global()->generate() & 0xffffff, 6, 16,
                                       QLatin1Char('0'));
         const int fd = createExclusive(QFile::encodeName(candidate), target);
-        if (fd < 0 && errno == EEXIST)
+        if (fd < 0) {
+            reason = errno;
             continue;
-        if (fd < 0)
-            return false;
+        }
         temporaryPath_ = candidate;
         if (file_.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle))
             return true;
         ::close(fd);
         discard();
-        errno = EIO;
-        return false;
+        reason = EIO;
     }
-    errno = EEXIST;
+    setError(error, QStringLiteral("A temporary file cannot be made beside %1: %2")
+                        .arg(QDir::toNativeSeparators(targetPath_), systemErrorText(reason)));
     return false;
 }
 
-bool AtomicFileWrite::commit() {
+bool AtomicFileWrite::commit(QString* error) {
     if (!file_.flush() || ::fsync(file_.handle()) != 0) {
         const int reason = errno;
         discard();
-        errno = reason;
+        setError(error, QStringLiteral("%1 cannot be written: %2")
+                            .arg(QDir::toNativeSeparators(targetPath_), systemErrorText(reason)));
         return false;
     }
     file_.close();
@@ -68,7 +73,8 @@ bool AtomicFileWrite::commit() {
                     QFile::encodeName(targetPath_).constData()) != 0) {
         const int reason = errno;
         discard();
-        errno = reason;
+        setError(error, QStringLiteral("%1 cannot be replaced: %2")
+                            .arg(QDir::toNativeSeparators(targetPath_), systemErrorText(reason)));
         return false;
     }
     temporaryPath_.clear();

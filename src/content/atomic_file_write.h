@@ -15,11 +15,11 @@ public:
     AtomicFileWrite(const AtomicFileWrite&) = delete;
     AtomicFileWrite& operator=(const AtomicFileWrite&) = delete;
 
-    // On failure errno tells why.
-    bool open();
+    bool open(QString* error = nullptr);
     QFile& device() { return file_; }
-    // Flushes, syncs and renames over the target; on failure errno tells why.
-    bool commit();
+    // Flushes, syncs and renames over the target. On failure the temporary file is gone and
+    // the target is as it was.
+    bool commit(QString* error = nullptr);
     void discard();
 
 private:

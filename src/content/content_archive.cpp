@@ -111,7 +111,7 @@ std::optional<QByteArray> ContentArchive::ExtractEntry(const QString& name,
     BusyScope busy(state_->busy);
     if (!isOpen())
         return std::nullopt;
-    return state_->reader->extract(name, password);
+    return state_->reader->extract(name, password, &state_->error);
 }
 
 bool ContentArchive::AddEntry(const QString& name, const QByteArray& data,
@@ -125,8 +125,8 @@ bool ContentArchive::addEntries(const std::vector<std::pair<QString, QByteArray>
     if (password.isEmpty())
         return state_->fail(QStringLiteral("Entries are written only with a password"));
     for (const auto& [name, data] : entries) {
-        if (const QString problem = entryNameProblem(name); !problem.isEmpty())
-            return state_->fail(problem);
+        if (!checkEntryName(name, &state_->error))
+            return false;
     }
     auto writer = state_->openForWriting();
     if (!writer)

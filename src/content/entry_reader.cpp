@@ -1,5 +1,7 @@
 #include "content/entry_reader.h"
 
+#include "content/error_reason.h"
+
 #include <memory>
 
 namespace pelvano::content {
@@ -16,8 +18,7 @@ struct ZipFileCloser {
 using ZipFile = std::unique_ptr<zip_file_t, ZipFileCloser>;
 
 std::nullopt_t failure(QString* error, const QString& reason) {
-    if (error)
-        *error = reason;
+    setError(error, reason);
     return std::nullopt;
 }
 

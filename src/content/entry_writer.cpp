@@ -2,6 +2,7 @@
 
 #include "content/codepage.h"
 #include "content/entry_compression.h"
+#include "content/error_reason.h"
 
 namespace pelvano::content {
 
@@ -45,24 +46,26 @@ bool setEntryAttributes(zip_t* zip, zip_uint64_t index, const QString& name,
 }
 
 std::nullopt_t failure(zip_t* zip, QString* error) {
-    if (error)
-        *error = QString::fromLocal8Bit(zip_strerror(zip));
+    setError(error, QString::fromLocal8Bit(zip_strerror(zip)));
     return std::nullopt;
 }
 
 } // namespace
 
-QString entryNameProblem(const QString& name) {
+bool checkEntryName(const QString& name, QString* error) {
     if (name.isEmpty())
-        return QStringLiteral("An entry name cannot be empty");
-    if (name.contains(QChar(0)))
-        return QStringLiteral("An entry name cannot contain a NUL character");
-    if (!isCp1254(name))
-        return QStringLiteral("The entry name \"%1\" has characters outside code page 1254")
-            .arg(name);
-    if (name.size() > kMaxNameBytes)
-        return QStringLiteral("The entry name is too long");
-    return {};
+        setError(error, QStringLiteral("An entry name cannot be empty"));
+    else if (name.contains(QChar(0)))
+        setError(error, QStringLiteral("An entry name cannot contain a NUL character"));
+    else if (!isCp1254(name))
+        setError(error,
+                 QStringLiteral("The entry name \"%1\" has characters outside code page 1254")
+                     .arg(name));
+    else if (name.size() > kMaxNameBytes)
+        setError(error, QStringLiteral("The entry name is too long"));
+    else
+        return true;
+    return false;
 }
 
 std::optional<QByteArray> stageEntry(zip_t* zip, const ArchiveDirectory& directory,

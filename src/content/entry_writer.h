@@ -12,9 +12,9 @@
 
 namespace pelvano::content {
 
-// Why a title cannot become an entry name; empty when it can. A name must survive the
-// trip through code page 1254 unchanged.
-QString entryNameProblem(const QString& name);
+// Whether a title can become an entry name: it must survive the trip through code page 1254
+// unchanged.
+bool checkEntryName(const QString& name, QString* error = nullptr);
 
 // Stages the entry among the changes of `zip`, whose entries `directory` lists: it takes the
 // place of the first entry of the same title (further ones of that title go), or is added at

@@ -1,6 +1,7 @@
 #include "content/install_settings.h"
 
 #include "content/codepage.h"
+#include "content/error_reason.h"
 #include "content/ini_text.h"
 
 #include <QDir>
@@ -32,11 +33,6 @@ constexpr SettingKey kKeys[] = {
     {"Maker", "WebAddressLine", &Values::webAddressLine, false},
     {"Maker", "TelephoneLine", &Values::telephoneLine, false},
 };
-
-void setError(QString* error, const QString& message) {
-    if (error)
-        *error = message;
-}
 
 QString settingsPath(const QString& programFolder) {
     return QDir(programFolder).filePath(QString::fromLatin1(InstallSettings::kFileName));
@@ -123,14 +119,17 @@ const ArchivePassword& InstallSettings::password(PasswordRole role) const {
     return sectionArchive_;
 }
 
-bool InstallSettings::write(const QString& programFolder, const Values& values) {
+bool InstallSettings::write(const QString& programFolder, const Values& values, QString* error) {
     QString text;
     const char* section = nullptr;
     for (const SettingKey& key : kKeys) {
         const QString& value = values.*key.field;
-        // A line break would end the value early and turn the rest into a setting of its own.
-        if (value.contains(u'\n') || value.contains(u'\r'))
+        if (value.contains(u'\n') || value.contains(u'\r')) {
+            setError(
+                error,
+                QStringLiteral("The setting %1 holds a line break.").arg(QLatin1String(key.name)));
             return false;
+        }
         if (!section || qstrcmp(section, key.section) != 0) {
             section = key.section;
             text +=
@@ -140,12 +139,17 @@ bool InstallSettings::write(const QString& programFolder, const Values& values) 
         text += QStringLiteral("%1=%2\n").arg(QLatin1String(key.name), value);
     }
     QSaveFile file(settingsPath(programFolder));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The file holds the archive passwords: readable by its owner only.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray bytes = text.toUtf8();
-    return file.write(bytes) == bytes.size() && file.commit();
+    const bool opened = file.open(QIODevice::WriteOnly);
+    // The file holds the archive passwords: readable by its owner only.
+    if (opened)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!opened || file.write(bytes) != bytes.size() || !file.commit()) {
+        setError(error, QStringLiteral("The installation settings file %1 cannot be written: %2")
+                            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+        return false;
+    }
+    return true;
 }
 
 } // namespace pelvano::content

@@ -22,7 +22,8 @@ public:
     static constexpr const char* kFileName = "pelvano.ini";
 
     // The settings, or nothing with *error naming the missing file or setting.
-    static std::optional<InstallSettings> load(const QString& programFolder, QString* error);
+    static std::optional<InstallSettings> load(const QString& programFolder,
+                                               QString* error = nullptr);
 
     const ArchivePassword& password(PasswordRole role) const;
     QString updateBaseAddress() const { return updateBaseAddress_; }
@@ -39,8 +40,9 @@ public:
         QString rightsLine, webAddressLine, telephoneLine;
     };
     static InstallSettings fromValues(const Values& values);
-    // Writes the settings file (through a temporary file). Returns false on failure.
-    static bool write(const QString& programFolder, const Values& values);
+    // Writes the settings file (through a temporary file, readable by its owner only). A
+    // value with a line break is refused: it would end early and start a setting of its own.
+    static bool write(const QString& programFolder, const Values& values, QString* error = nullptr);
 
 private:
     ArchivePassword startPage_, taxArchive_, sectionArchive_;

@@ -1,6 +1,7 @@
 #include "content/name_flag_fix.h"
 
 #include "content/central_directory.h"
+#include "content/error_reason.h"
 #include "content/zip_layout.h"
 
 #include <QtEndian>
@@ -35,24 +36,36 @@ std::optional<quint16> localFlags(QFile& file, const CentralRecord& record) {
 
 } // namespace
 
-bool clearUtf8NameFlags(QFile& written, const QSet<QByteArray>& rawNames) {
+bool clearUtf8NameFlags(QFile& written, const QSet<QByteArray>& rawNames, QString* error) {
     if (rawNames.isEmpty())
         return true;
     const auto records = readCentralDirectory(written);
-    if (!records)
+    if (!records) {
+        setError(error, QStringLiteral("The archive libzip wrote has no readable directory"));
         return false;
+    }
     for (const CentralRecord& record : *records) {
         if (!(record.flags & kUtf8NameFlag) || !rawNames.contains(record.rawName))
             continue;
         const auto local = localFlags(written, record);
-        if (!local ||
-            !writeFlags(written, record.localHeaderOffset + kLocalFlagsAt,
+        if (!local) {
+            setError(error, QStringLiteral("The archive libzip wrote has a local header out of "
+                                           "place"));
+            return false;
+        }
+        if (!writeFlags(written, record.localHeaderOffset + kLocalFlagsAt,
                         *local & ~kUtf8NameFlag) ||
             !writeFlags(written, record.recordOffset + kRecordFlagsAt,
-                        record.flags & ~kUtf8NameFlag))
+                        record.flags & ~kUtf8NameFlag)) {
+            setError(error, written.errorString());
             return false;
+        }
     }
-    return written.flush();
+    if (!written.flush()) {
+        setError(error, written.errorString());
+        return false;
+    }
+    return true;
 }
 
 } // namespace pelvano::content

@@ -201,7 +201,8 @@ void ArchiveBadInputTest::failedWriteLeavesTheArchiveAsItWas() {
     const auto restore = qScopeGuard([this] { setFolderWritable(folder_->path(), true); });
 
     QVERIFY(!archive.AddEntry(QStringLiteral("yeni"), rtfDocument(1000, 9), testPassword()));
-    QVERIFY(!archive.errorString().isEmpty());
+    // The reason names the file, not just the step of libzip that failed.
+    QVERIFY2(archive.errorString().contains(archivePath()), qPrintable(archive.errorString()));
     QVERIFY(!archive.AddEntry(kDocument, "degisti", testPassword()));
     QVERIFY(!archive.DeleteEntries({kPicture}));
     QVERIFY(!archive.errorString().isEmpty());

@@ -164,7 +164,9 @@ private slots:
         const QByteArray before = readFile(settingsPath(folder));
         InstallSettings::Values values = sampleValues();
         values.bannerText = QStringLiteral("Nivora\n[Passwords]\nStartPagePassword=x");
-        QVERIFY(!InstallSettings::write(folder.path(), values));
+        QString error;
+        QVERIFY(!InstallSettings::write(folder.path(), values, &error));
+        QVERIFY2(error.contains(QStringLiteral("BannerText")), qPrintable(error));
         QCOMPARE(readFile(settingsPath(folder)), before);
     }
 };

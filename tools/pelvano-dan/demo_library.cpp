@@ -61,8 +61,9 @@ std::optional<DemoLibrary> prepareLibrary(const QString& path) {
         return library;
     }
     const InstallSettings::Values values = newDemoSettings();
-    if (!InstallSettings::write(path, values)) {
-        printError(QStringLiteral("Could not write the settings into \"%1\".").arg(path));
+    QString problem;
+    if (!InstallSettings::write(path, values, &problem)) {
+        printError(problem);
         return std::nullopt;
     }
     library.settings = InstallSettings::fromValues(values);
