@@ -1,5 +1,6 @@
 target_sources(pelvano_content PRIVATE
   error_reason.h
+  log.h
   archive_password.h
   zip_layout.h
   central_directory.h central_directory.cpp

@@ -3,6 +3,7 @@
 #include "content/archive_snapshot.h"
 #include "content/entry_reader.h"
 #include "content/error_reason.h"
+#include "content/log.h"
 
 #include <QDir>
 
@@ -59,10 +60,15 @@ std::optional<QByteArray> ArchiveReader::extract(const QString& title,
         setError(error, QStringLiteral("The archive holds no entry \"%1\"").arg(title));
         return std::nullopt;
     }
-    zip_t* zip = snapshot_->zip(error);
-    if (!zip)
-        return std::nullopt;
-    return readEntry(zip, indices.front(), password, error);
+    QString reason;
+    zip_t* zip = snapshot_->zip(&reason);
+    std::optional<QByteArray> data =
+        zip ? readEntry(zip, indices.front(), password, &reason) : std::nullopt;
+    if (!data) {
+        qCInfo(lcContent).noquote() << "Entry" << title << "of" << path() << "not read:" << reason;
+        setError(error, reason);
+    }
+    return data;
 }
 
 bool ArchiveReader::readsSameFileAs(const ArchiveReader& other) const {

@@ -4,6 +4,7 @@
 #include "content/directory_cache.h"
 #include "content/error_reason.h"
 #include "content/file_identity.h"
+#include "content/log.h"
 #include "content/name_flag_fix.h"
 
 #include <QFileInfo>
@@ -53,7 +54,17 @@ ArchiveSnapshot::~ArchiveSnapshot() {
 }
 
 std::unique_ptr<ArchiveSnapshot> ArchiveSnapshot::open(const QString& path, QString* error) {
-    auto file = openExisting(path, error);
+    QString reason;
+    auto snapshot = openFile(path, reason);
+    if (!snapshot) {
+        qCInfo(lcContent).noquote() << "Archive" << path << "not opened:" << reason;
+        setError(error, reason);
+    }
+    return snapshot;
+}
+
+std::unique_ptr<ArchiveSnapshot> ArchiveSnapshot::openFile(const QString& path, QString& reason) {
+    auto file = openExisting(path, &reason);
     if (!file)
         return nullptr;
     std::unique_ptr<ArchiveSnapshot> snapshot(new ArchiveSnapshot(path, std::move(*file)));
@@ -63,7 +74,7 @@ std::unique_ptr<ArchiveSnapshot> ArchiveSnapshot::open(const QString& path, QStr
     }
     const std::optional<FileIdentity> identity = identityOf(snapshot->file_->handle());
     if (!identity) {
-        setError(error, QStringLiteral("The archive file cannot be examined"));
+        reason = QStringLiteral("The archive file cannot be examined");
         return nullptr;
     }
     // Read from the file held open, so the directory and libzip see the same file version. A
@@ -72,15 +83,15 @@ std::unique_ptr<ArchiveSnapshot> ArchiveSnapshot::open(const QString& path, QStr
     ArchiveSnapshot& self = *snapshot;
     snapshot->directory_ = DirectoryCache::shared().directory(
         QFileInfo(path).absoluteFilePath(), *identity,
-        [&self, error]() -> std::shared_ptr<const ArchiveDirectory> {
+        [&self, &reason]() -> std::shared_ptr<const ArchiveDirectory> {
             const auto records = readCentralDirectory(*self.file_);
             if (!records) {
-                setError(error, QStringLiteral("Not a zip archive"));
+                reason = QStringLiteral("Not a zip archive");
                 return nullptr;
             }
             auto directory = std::make_shared<const ArchiveDirectory>(*records);
             self.directory_ = directory;
-            return self.zip(error) ? directory : nullptr;
+            return self.zip(&reason) ? directory : nullptr;
         });
     return snapshot->directory_ ? std::move(snapshot) : nullptr;
 }
@@ -125,7 +136,10 @@ bool ArchiveSnapshot::commit(const QSet<QByteArray>& rawNamesWritten, QString* e
     const bool written = zip_close(zip_) == 0;
     if (!written) {
         const QString& failure = source_->writeFailure();
-        setError(error, failure.isEmpty() ? QString::fromLocal8Bit(zip_strerror(zip_)) : failure);
+        const QString reason =
+            failure.isEmpty() ? QString::fromLocal8Bit(zip_strerror(zip_)) : failure;
+        qCWarning(lcContent).noquote() << "Archive" << path_ << "not written:" << reason;
+        setError(error, reason);
         zip_discard(zip_);
     }
     zip_ = nullptr;

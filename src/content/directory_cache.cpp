@@ -1,10 +1,13 @@
 #include "content/directory_cache.h"
 
+#include "content/log.h"
+
 namespace pelvano::content {
 
 namespace {
 
-// About a dozen large archives; a title with its lookup takes a few hundred bytes.
+// A dozen large archives: a title of 56 characters with its name bytes and lookup takes about
+// 260 bytes, so this is some 50 MB at most.
 constexpr qsizetype kSharedTitleBudget = 200'000;
 
 } // namespace
@@ -25,6 +28,10 @@ DirectoryCache::directory(const QString& path, const FileIdentity& identity, con
     const qint64 readAt = systemClockNanoseconds();
     std::shared_ptr<const ArchiveDirectory> directory = read();
     const bool keep = directory && !identity.isRecentAt(readAt);
+    if (directory)
+        qCDebug(lcContent).noquote()
+            << "Read the directory of" << path << "with" << directory->size() << "titles"
+            << (keep ? "and kept it" : "(not kept: modified just before)");
     slot->identity = identity;
     slot->directory = keep ? directory : nullptr;
     account(path, slot, keep ? directory->size() : 0);
@@ -59,6 +66,7 @@ void DirectoryCache::account(const QString& path, const std::shared_ptr<Slot>& s
             if (it.key() != path && (oldest == kept_.end() || it->lastUse < oldest->lastUse))
                 oldest = it;
         }
+        qCDebug(lcContent).noquote() << "Dropped the directory of" << oldest.key();
         titles_ -= oldest->titles;
         kept_.erase(oldest);
     }

@@ -3,6 +3,7 @@
 #include "content/codepage.h"
 #include "content/error_reason.h"
 #include "content/ini_text.h"
+#include "content/log.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,10 +63,7 @@ std::optional<QString> readUtf8(const QString& path, QString* error) {
     return text;
 }
 
-} // namespace
-
-std::optional<InstallSettings> InstallSettings::load(const QString& programFolder, QString* error) {
-    const QString path = settingsPath(programFolder);
+std::optional<Values> readValues(const QString& path, QString* error) {
     const std::optional<QString> text = readUtf8(path, error);
     if (!text)
         return std::nullopt;
@@ -88,7 +86,20 @@ std::optional<InstallSettings> InstallSettings::load(const QString& programFolde
         }
         values.*key.field = value;
     }
-    return fromValues(values);
+    return values;
+}
+
+} // namespace
+
+std::optional<InstallSettings> InstallSettings::load(const QString& programFolder, QString* error) {
+    QString reason;
+    const std::optional<Values> values = readValues(settingsPath(programFolder), &reason);
+    if (!values) {
+        qCWarning(lcContent).noquote() << "Installation settings not loaded:" << reason;
+        setError(error, reason);
+        return std::nullopt;
+    }
+    return fromValues(*values);
 }
 
 InstallSettings InstallSettings::fromValues(const Values& values) {

@@ -1,6 +1,7 @@
 #include "rtf/code_page.h"
 
 #include "content/codepage.h"
+#include "rtf/log.h"
 
 #include <map>
 
@@ -56,7 +57,11 @@ std::map<int, CodePage> buildPages() {
 const CodePage& codePage(int number) {
     static const std::map<int, CodePage> pages = buildPages();
     const auto found = pages.find(number);
-    return found != pages.end() ? found->second : pages.at(kDefaultCodePage);
+    if (found != pages.end())
+        return found->second;
+    qCDebug(lcRtf) << "No single-byte table for code page" << number << "- reading it as"
+                   << kDefaultCodePage;
+    return pages.at(kDefaultCodePage);
 }
 
 int codePageForCharset(int charset, int ansiCodePage) {

@@ -1,6 +1,7 @@
 #include "rtf/interpreter.h"
 
 #include "rtf/content_sink.h"
+#include "rtf/log.h"
 
 namespace pelvano::rtf {
 namespace {
@@ -70,6 +71,7 @@ void Interpreter::openGroup() {
     ignorable_ = false;
     highSurrogate_ = 0;
     if (int(stack_.size()) >= kMaxGroupDepth) {
+        ++deepGroupsSkipped_;
         tokenizer_->skipGroup();
         return;
     }
@@ -142,6 +144,9 @@ void Interpreter::finish() {
     if (!layout_.hasPendingBreak() && layout_.isReadyFor(innermost.paragraph.depth()))
         sink_.formatBlock(innermost.paragraph, innermost.character);
     layout_.finish();
+    if (deepGroupsSkipped_ > 0)
+        qCDebug(lcRtf) << "Skipped" << deepGroupsSkipped_ << "groups nested deeper than"
+                       << kMaxGroupDepth;
 }
 
 } // namespace pelvano::rtf

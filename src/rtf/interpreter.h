@@ -101,6 +101,7 @@ private:
     std::optional<Tokenizer> tokenizer_;
     std::vector<GroupState> stack_;
     bool ended_ = false;
+    int deepGroupsSkipped_ = 0;
 
     QString run_;
     CharState runFormat_;

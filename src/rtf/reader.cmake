@@ -14,6 +14,7 @@ target_sources(pelvano_rtf PRIVATE
   field_instruction.cpp
   field_instruction.h
   hex_digit.h
+  log.h
   formats.cpp
   formats.h
   interpreter.cpp
