@@ -9,15 +9,15 @@
 
 #include "bench_rtf_corpus.h"
 
-#include "browser/document_list.h"
-#include "browser/navigator.h"
 #include "browser/section_window.h"
 #include "content/catalogue.h"
 #include "content/content_archive.h"
 #include "content/install_settings.h"
 #include "content/title_order.h"
-#include "dialogs/user_dialogs.h"
+#include "reading/document_list.h"
 #include "rtf/rtf_document.h"
+#include "support/recording_dialogs.h"
+#include "support/recording_navigator.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,29 +39,6 @@ constexpr int kSmallDocumentSize = 2 * 1024;
 constexpr int kLargeDocumentSize = 1024 * 1024;
 constexpr double kTargetMs = 300;
 const QString kLargeTitle = QStringLiteral("Büyük Belge 1 MB");
-
-class SilentDialogs final : public dialogs::UserDialogs {
-public:
-    void inform(QWidget*, const QString& text) override {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    Answer askYesNoCancel(QWidget*, const QString&) override { return Answer::No; }
-    QString chooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    QString chooseFileToOpen(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-};
-
-class IdleNavigator final : public browser::Navigator {
-public:
-    void ReturnToLauncher() override {}
-    void SwitchSection(content::Section) override {}
-    void ExitProgram() override {}
-    void OpenHelp() override {}
-    void ShowAbout() override {}
-};
 
 content::InstallSettings::Values benchValues() {
     return {.startPagePassword = QStringLiteral("bench sayfa 11 x"),
@@ -135,14 +112,14 @@ int main(int argc, char** argv) {
             password);
     }
 
-    SilentDialogs dialogs;
-    IdleNavigator navigator;
+    testing::RecordingDialogs dialogs;
+    testing::RecordingNavigator navigator;
     browser::SectionWindow window(content::Section::Tax,
                                   {dir.path(), &settings, &navigator, &dialogs});
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.resize(1400, 900);
     window.show();
-    auto* list = window.findChild<browser::DocumentList*>(QStringLiteral("ListBox1"));
+    auto* list = window.findChild<reading::DocumentList*>(QStringLiteral("ListBox1"));
 
     std::printf("%d entries of %d bytes; large document %lld bytes; best of %d rounds\n", kEntries,
                 kSmallDocumentSize, static_cast<long long>(largeDocument.size()), kRounds);
@@ -200,5 +177,7 @@ int main(int argc, char** argv) {
     });
     report("1 MB document opened from the list, shown", openMs, readBaseline,
            "extracted and read into a document");
+    for (const QString& message : dialogs.messages)
+        std::fprintf(stderr, "message: %s\n", qPrintable(message));
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "launcher.h"
 
-#include "browser/panel_status_bar.h"
 #include "navigation_page.h"
+#include "reading/panel_status_bar.h"
 #include "window_placement.h"
 
 #include <QCloseEvent>
@@ -25,7 +25,7 @@ QString text(const char* utf8) {
 } // namespace
 
 Launcher::Launcher(const QString& bannerText, QWidget* parent)
-    : QMainWindow(parent), statusBar_(new browser::PanelStatusBar({250, 50}, this)) {
+    : QMainWindow(parent), statusBar_(new reading::PanelStatusBar({250, 50}, this)) {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(text(kCaption));
     auto* page = new NavigationPage(bannerText, this);

@@ -4,9 +4,9 @@
 
 #include <QMainWindow>
 
-namespace pelvano::browser {
+namespace pelvano::reading {
 class PanelStatusBar;
-}
+} // namespace pelvano::reading
 
 namespace pelvano::app {
 
@@ -24,7 +24,7 @@ public:
     Launcher(const Launcher&) = delete;
     Launcher& operator=(const Launcher&) = delete;
 
-    browser::PanelStatusBar* panelStatusBar() const { return statusBar_; }
+    reading::PanelStatusBar* panelStatusBar() const { return statusBar_; }
 
 signals:
     void commandChosen(const pelvano::app::LauncherCommand& command);
@@ -38,7 +38,7 @@ private:
     void buildMenuBar();
     void buildNavigationButtons(NavigationPage* page);
 
-    browser::PanelStatusBar* statusBar_;
+    reading::PanelStatusBar* statusBar_;
 };
 
 } // namespace pelvano::app

@@ -49,7 +49,7 @@ std::optional<int> Program::start(const QStringList& arguments, const QString& e
 
     shell_ = std::make_unique<Shell>(
         *launcher_, *aboutBox_, windows_,
-        browser::SectionContext{programFolder_, &*settings_, nullptr, &dialogs_});
+        reading::SectionContext{programFolder_, &*settings_, nullptr, &dialogs_});
     launcher_->show();
     return std::nullopt;
 }

@@ -16,7 +16,7 @@ template <typename Window> QWidget* watched(Window* window, std::function<void()
 } // namespace
 
 QWidget* QtSectionWindowFactory::create(content::Section section,
-                                        const browser::SectionContext& context,
+                                        const reading::SectionContext& context,
                                         std::function<void()> closed) {
     if (section == content::Section::WorkingFiles)
         return watched(new collections::WorkingFilesWindow(context), std::move(closed));

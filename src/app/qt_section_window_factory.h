@@ -8,7 +8,7 @@ namespace pelvano::app {
 // for the working files.
 class QtSectionWindowFactory final : public SectionWindowFactory {
 public:
-    QWidget* create(content::Section section, const browser::SectionContext& context,
+    QWidget* create(content::Section section, const reading::SectionContext& context,
                     std::function<void()> closed) override;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "browser/section_context.h"
 #include "content/section.h"
+#include "reading/section_context.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ namespace pelvano::app {
 class SectionWindowFactory {
 public:
     virtual ~SectionWindowFactory() = default;
-    virtual QWidget* create(content::Section section, const browser::SectionContext& context,
+    virtual QWidget* create(content::Section section, const reading::SectionContext& context,
                             std::function<void()> closed) = 0;
 };
 

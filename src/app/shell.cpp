@@ -17,7 +17,7 @@
 namespace pelvano::app {
 
 Shell::Shell(Launcher& launcher, QDialog& aboutBox, SectionWindowFactory& windows,
-             const browser::SectionContext& context, QObject* parent)
+             const reading::SectionContext& context, QObject* parent)
     : QObject(parent), launcher_(launcher), aboutBox_(aboutBox), windows_(windows),
       context_(context) {
     context_.navigator = this;

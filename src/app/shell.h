@@ -1,7 +1,7 @@
 #pragma once
 
-#include "browser/navigator.h"
-#include "browser/section_context.h"
+#include "reading/navigator.h"
+#include "reading/section_context.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,12 +20,12 @@ class SectionWindowFactory;
 
 // Moves the user between the launcher and the section windows, one section window on the
 // screen at a time. Closing the launcher ends the program, even while it is hidden.
-class Shell final : public QObject, public browser::Navigator {
+class Shell final : public QObject, public reading::Navigator {
     Q_OBJECT
 public:
     // `context` is handed to every section window, with this shell as its navigator.
     Shell(Launcher& launcher, QDialog& aboutBox, SectionWindowFactory& windows,
-          const browser::SectionContext& context, QObject* parent = nullptr);
+          const reading::SectionContext& context, QObject* parent = nullptr);
     ~Shell() override;
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
@@ -51,7 +51,7 @@ private:
     Launcher& launcher_;
     QDialog& aboutBox_;
     SectionWindowFactory& windows_;
-    browser::SectionContext context_;
+    reading::SectionContext context_;
     QPointer<QWidget> current_;
     quint64 currentOpening_ = 0;
     quint64 openings_ = 0;

@@ -19,7 +19,7 @@ inline constexpr MenuCommand kWorkingFilesItem =
 inline constexpr MenuCommand kLauncherItem = {"Ana Menü",
                                               content::NavigationAction::ReturnToLauncher};
 
-inline constexpr ViewerOptions kReadOnlyViewer = {
+inline constexpr reading::ViewerOptions kReadOnlyViewer = {
     .readOnly = true, .findWholeWords = false, .hasFindCommand = true, .hasPasteCommand = true};
 
 // The control names of the company-law, social-security and accountancy windows, which

@@ -1,7 +1,7 @@
 #include "browser/reading_area.h"
 
-#include "browser/document_viewer.h"
-#include "browser/working_files_store.h"
+#include "collections/working_files_store.h"
+#include "reading/document_viewer.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -10,7 +10,8 @@
 
 namespace pelvano::browser {
 
-ReadingArea::ReadingArea(const SectionProfile& profile, DocumentViewer* viewer, QWidget* parent)
+ReadingArea::ReadingArea(const SectionProfile& profile, reading::DocumentViewer* viewer,
+                         QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("JvXPContainer6"));
 
@@ -34,7 +35,7 @@ ReadingArea::ReadingArea(const SectionProfile& profile, DocumentViewer* viewer, 
     headerRow->addWidget(listHeader_, 1);
 
     if (profile.hasWorkingFilesStore) {
-        store_ = new WorkingFilesStore(headerBar);
+        store_ = new collections::WorkingFilesStore(headerBar);
         headerRow->addWidget(store_);
     }
 

@@ -6,27 +6,33 @@
 
 class QLabel;
 
-namespace pelvano::browser {
-
+namespace pelvano::reading {
 class DocumentViewer;
+} // namespace pelvano::reading
+
+namespace pelvano::collections {
 class WorkingFilesStore;
+}
+
+namespace pelvano::browser {
 
 // The right-hand area: the header bar with the list header (and, where the window has it,
 // the working-files store), and the viewer under it.
 class ReadingArea final : public QWidget {
     Q_OBJECT
 public:
-    ReadingArea(const SectionProfile& profile, DocumentViewer* viewer, QWidget* parent = nullptr);
+    ReadingArea(const SectionProfile& profile, reading::DocumentViewer* viewer,
+                QWidget* parent = nullptr);
     ReadingArea(const ReadingArea&) = delete;
     ReadingArea& operator=(const ReadingArea&) = delete;
 
     QLabel* listHeader() const { return listHeader_; }
     // Null where the window has none.
-    WorkingFilesStore* workingFilesStore() const { return store_; }
+    collections::WorkingFilesStore* workingFilesStore() const { return store_; }
 
 private:
     QLabel* listHeader_;
-    WorkingFilesStore* store_ = nullptr;
+    collections::WorkingFilesStore* store_ = nullptr;
 };
 
 } // namespace pelvano::browser

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "browser/document_viewer.h"
 #include "content/catalogue.h"
 #include "content/section.h"
+#include "reading/document_viewer.h"
 
 #include <array>
 #include <span>
@@ -77,7 +77,7 @@ struct SectionProfile {
     TreeDispatchMode treeDispatch;
     // Category loads and tree clicks untick "Aktif" first.
     bool unticksActiveOnLoad;
-    ViewerOptions viewer;
+    reading::ViewerOptions viewer;
 };
 
 const SectionProfile& sectionProfile(content::Section section);

@@ -1,23 +1,23 @@
 #include "browser/section_window.h"
 
 #include "browser/category_tree.h"
-#include "browser/document_list.h"
-#include "browser/document_viewer.h"
-#include "browser/format_bar.h"
 #include "browser/hint_settings.h"
 #include "browser/maintenance_tool_bar.h"
-#include "browser/navigation_command.h"
-#include "browser/pane_splitter.h"
-#include "browser/panel_status_bar.h"
 #include "browser/reading_area.h"
 #include "browser/search_bar.h"
 #include "browser/section_menus.h"
 #include "browser/section_profile.h"
-#include "browser/status_texts.h"
 #include "browser/top_bar.h"
-#include "browser/viewer_status_panels.h"
 #include "content/content_archive.h"
 #include "content/password_roles.h"
+#include "reading/document_list.h"
+#include "reading/document_viewer.h"
+#include "reading/format_bar.h"
+#include "reading/navigation_command.h"
+#include "reading/pane_splitter.h"
+#include "reading/panel_status_bar.h"
+#include "reading/status_texts.h"
+#include "reading/viewer_status_panels.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -35,7 +35,7 @@ constexpr int kSeparatorStripHeight = 4;
 
 } // namespace
 
-SectionWindow::SectionWindow(content::Section section, const SectionContext& context,
+SectionWindow::SectionWindow(content::Section section, const reading::SectionContext& context,
                              QWidget* parent)
     : QMainWindow(parent), section_(section), profile_(sectionProfile(section)), context_(context),
       archive_(std::make_unique<content::ContentArchive>(context.programFolder)) {
@@ -53,8 +53,9 @@ SectionWindow::SectionWindow(content::Section section, const SectionContext& con
 SectionWindow::~SectionWindow() = default;
 
 void SectionWindow::buildWidgets() {
-    viewer_ = new DocumentViewer(profile_.viewer);
-    readPath_ = std::make_unique<ReadPath>(*archive_, *context_.settings, section_, *viewer_);
+    viewer_ = new reading::DocumentViewer(profile_.viewer);
+    readPath_ =
+        std::make_unique<reading::ReadPath>(*archive_, *context_.settings, section_, *viewer_);
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -68,7 +69,7 @@ void SectionWindow::buildWidgets() {
 
     maintenance_ = new MaintenanceToolBar(profile_.names, central);
     column->addWidget(maintenance_);
-    auto* formatBar = new FormatBar(viewer_, context_.dialogs, central);
+    auto* formatBar = new reading::FormatBar(viewer_, context_.dialogs, central);
     formatBar->hide();
     column->addWidget(formatBar);
 
@@ -80,9 +81,9 @@ void SectionWindow::buildWidgets() {
     tree_ = new CategoryTree(section_, profile_.treeDispatch, central);
     tree_->setFixedWidth(profile_.treeWidth);
     connect(tree_, &CategoryTree::leafChosen, this, &SectionWindow::dispatchNodeKey);
-    list_ = new DocumentList(central);
+    list_ = new reading::DocumentList(central);
     list_->setFixedWidth(profile_.listWidth);
-    connect(list_, &DocumentList::currentItemChosen, this, &SectionWindow::ListBox1Click);
+    connect(list_, &reading::DocumentList::currentItemChosen, this, &SectionWindow::ListBox1Click);
 
     const bool treeFirst = profile_.paneOrder == PaneOrder::TreeThenList;
     std::vector<QWidget*> panes{treeFirst ? static_cast<QWidget*>(tree_) : list_,
@@ -91,18 +92,19 @@ void SectionWindow::buildWidgets() {
     body->setSpacing(0);
     for (QWidget* pane : panes)
         body->addWidget(pane);
-    auto* splitter = new PaneSplitter(panes, central);
-    connect(splitter, &PaneSplitter::aboutToMove, list_->viewport(), qOverload<>(&QWidget::update));
+    auto* splitter = new reading::PaneSplitter(panes, central);
+    connect(splitter, &reading::PaneSplitter::aboutToMove, list_->viewport(),
+            qOverload<>(&QWidget::update));
     body->addWidget(splitter);
     readingArea_ = new ReadingArea(profile_, viewer_, central);
     body->addWidget(readingArea_, 1);
     column->addLayout(body, 1);
     setCentralWidget(central);
 
-    statusBar_ = new PanelStatusBar({20, 650, 150, 50}, this);
+    statusBar_ = new reading::PanelStatusBar({20, 650, 150, 50}, this);
     statusBar_->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(statusBar_);
-    showViewerMarks(*viewer_, *statusBar_);
+    reading::showViewerMarks(*viewer_, *statusBar_);
 
     buildSectionMenus(*menuBar(), profile_,
                       {.loadCategory = [this](const auto& row) { loadCategory(row); },
@@ -121,13 +123,13 @@ void SectionWindow::runCreationSteps() {
 
     const QString startArchive = QString::fromUtf8(content::kStartPageArchive);
     const QString startEntry = QString::fromUtf8(content::kStartPageEntry);
-    reportReadResult(readPath_->UnzipToRichEditG(startArchive, startEntry), *context_.dialogs,
-                     this);
+    reading::reportReadResult(readPath_->UnzipToRichEditG(startArchive, startEntry),
+                              *context_.dialogs, this);
     if (profile_.fillsStartPageFields) {
         maintenance_->archiveNameField()->setText(startArchive);
         maintenance_->titleField()->setText(startEntry);
     }
-    statusBar_->setPanelText(1, windowStartStatusText(*context_.settings));
+    statusBar_->setPanelText(1, reading::windowStartStatusText(*context_.settings));
 }
 
 void SectionWindow::showPanes(PaneLayout layout) {
@@ -140,7 +142,7 @@ int SectionWindow::ArchiveBusy() const {
 }
 
 void SectionWindow::navigate(content::NavigationAction action, content::Section target) {
-    performNavigation(*context_.navigator, action, target);
+    reading::performNavigation(*context_.navigator, action, target);
 }
 
 void SectionWindow::closeEvent(QCloseEvent* event) {

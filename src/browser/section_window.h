@@ -1,14 +1,20 @@
 #pragma once
 
 #include "browser/pane_layout.h"
-#include "browser/read_path.h"
-#include "browser/section_context.h"
 #include "content/catalogue.h"
 #include "content/section.h"
+#include "reading/read_path.h"
+#include "reading/section_context.h"
 
 #include <QMainWindow>
 
 #include <memory>
+
+namespace pelvano::reading {
+class DocumentList;
+class DocumentViewer;
+class PanelStatusBar;
+} // namespace pelvano::reading
 
 namespace pelvano::content {
 class ContentArchive;
@@ -17,10 +23,7 @@ class ContentArchive;
 namespace pelvano::browser {
 
 class CategoryTree;
-class DocumentList;
-class DocumentViewer;
 class MaintenanceToolBar;
-class PanelStatusBar;
 class ReadingArea;
 class SearchBar;
 struct SectionProfile;
@@ -31,7 +34,7 @@ struct SectionProfile;
 class SectionWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    SectionWindow(content::Section section, const SectionContext& context,
+    SectionWindow(content::Section section, const reading::SectionContext& context,
                   QWidget* parent = nullptr);
     ~SectionWindow() override;
     SectionWindow(const SectionWindow&) = delete;
@@ -63,16 +66,16 @@ private:
 
     content::Section section_;
     const SectionProfile& profile_;
-    SectionContext context_;
+    reading::SectionContext context_;
     std::unique_ptr<content::ContentArchive> archive_;
-    DocumentViewer* viewer_ = nullptr;
-    std::unique_ptr<ReadPath> readPath_;
+    reading::DocumentViewer* viewer_ = nullptr;
+    std::unique_ptr<reading::ReadPath> readPath_;
     CategoryTree* tree_ = nullptr;
-    DocumentList* list_ = nullptr;
+    reading::DocumentList* list_ = nullptr;
     SearchBar* searchBar_ = nullptr;
     MaintenanceToolBar* maintenance_ = nullptr;
     ReadingArea* readingArea_ = nullptr;
-    PanelStatusBar* statusBar_ = nullptr;
+    reading::PanelStatusBar* statusBar_ = nullptr;
 };
 
 } // namespace pelvano::browser

@@ -2,17 +2,17 @@
 
 #include "browser/category_listing.h"
 #include "browser/category_tree.h"
-#include "browser/document_list.h"
-#include "browser/document_viewer.h"
 #include "browser/maintenance_tool_bar.h"
-#include "browser/panel_status_bar.h"
 #include "browser/reading_area.h"
 #include "browser/search_bar.h"
 #include "browser/section_profile.h"
-#include "browser/status_texts.h"
-#include "browser/working_files_store.h"
+#include "collections/working_files_store.h"
 #include "content/password_roles.h"
 #include "dialogs/user_dialogs.h"
+#include "reading/document_list.h"
+#include "reading/document_viewer.h"
+#include "reading/panel_status_bar.h"
+#include "reading/status_texts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -44,7 +44,7 @@ void SectionWindow::loadCategory(const content::CategoryDescriptor& row) {
     list_->showTitles(listing->titles);
     list_->setCurrentRow(listing->openedRow);
     ListBox1Click();
-    statusBar_->setPanelText(1, categoryStatusText(*context_.settings, row));
+    statusBar_->setPanelText(1, reading::categoryStatusText(*context_.settings, row));
 }
 
 void SectionWindow::ListBox1Click() {
@@ -53,10 +53,10 @@ void SectionWindow::ListBox1Click() {
         return;
     const QString title = list_->currentTitle();
     const QString archive = maintenance_->archiveNameField()->text();
-    reportReadResult(content::isStartPageArchive(archive)
-                         ? readPath_->UnzipToRichEditG(archive, title)
-                         : readPath_->UnzipToRichEdit(archive, title),
-                     *context_.dialogs, this);
+    reading::reportReadResult(content::isStartPageArchive(archive)
+                                  ? readPath_->UnzipToRichEditG(archive, title)
+                                  : readPath_->UnzipToRichEdit(archive, title),
+                              *context_.dialogs, this);
     maintenance_->titleField()->setText(title);
 }
 

@@ -1,7 +1,7 @@
 #include "browser/top_bar.h"
 
 #include "browser/search_bar.h"
-#include "browser/top_bar_button.h"
+#include "reading/top_bar_button.h"
 
 #include <QHBoxLayout>
 #include <QStyle>
@@ -43,8 +43,8 @@ TopBar::TopBar(const SectionProfile& profile, QWidget* parent) : QFrame(parent) 
 }
 
 QToolButton* TopBar::addButton(const char* name, const char* hint, int standardIcon) {
-    auto* button =
-        makeTopBarButton(name, hint, static_cast<QStyle::StandardPixmap>(standardIcon), this);
+    auto* button = reading::makeTopBarButton(
+        name, hint, static_cast<QStyle::StandardPixmap>(standardIcon), this);
     layout()->addWidget(button);
     return button;
 }

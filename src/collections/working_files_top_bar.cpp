@@ -1,7 +1,7 @@
 #include "collections/working_files_top_bar.h"
 
-#include "browser/format_bar.h"
-#include "browser/top_bar_button.h"
+#include "reading/format_bar.h"
+#include "reading/top_bar_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +15,7 @@ constexpr int kBarHeight = 62;
 
 } // namespace
 
-WorkingFilesTopBar::WorkingFilesTopBar(browser::DocumentViewer* viewer,
+WorkingFilesTopBar::WorkingFilesTopBar(reading::DocumentViewer* viewer,
                                        dialogs::UserDialogs* dialogs, QWidget* parent)
     : QFrame(parent), listHeader_(new QLabel(this)) {
     setFixedHeight(kBarHeight);
@@ -44,7 +44,7 @@ WorkingFilesTopBar::WorkingFilesTopBar(browser::DocumentViewer* viewer,
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
     column->addWidget(listHeader_);
-    column->addWidget(new browser::FormatBar(viewer, dialogs, this));
+    column->addWidget(new reading::FormatBar(viewer, dialogs, this));
     row->addSpacing(8);
     row->addLayout(column);
     row->addStretch(1);
@@ -52,7 +52,7 @@ WorkingFilesTopBar::WorkingFilesTopBar(browser::DocumentViewer* viewer,
 
 QToolButton* WorkingFilesTopBar::addButton(const char* name, const char* hint,
                                            QStyle::StandardPixmap picture) {
-    QToolButton* button = browser::makeTopBarButton(name, hint, picture, this);
+    QToolButton* button = reading::makeTopBarButton(name, hint, picture, this);
     layout()->addWidget(button);
     return button;
 }

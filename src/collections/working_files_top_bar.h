@@ -6,7 +6,7 @@
 class QLabel;
 class QToolButton;
 
-namespace pelvano::browser {
+namespace pelvano::reading {
 class DocumentViewer;
 }
 
@@ -21,7 +21,7 @@ namespace pelvano::collections {
 class WorkingFilesTopBar final : public QFrame {
     Q_OBJECT
 public:
-    WorkingFilesTopBar(browser::DocumentViewer* viewer, dialogs::UserDialogs* dialogs,
+    WorkingFilesTopBar(reading::DocumentViewer* viewer, dialogs::UserDialogs* dialogs,
                        QWidget* parent = nullptr);
     WorkingFilesTopBar(const WorkingFilesTopBar&) = delete;
     WorkingFilesTopBar& operator=(const WorkingFilesTopBar&) = delete;

@@ -1,19 +1,19 @@
 #include "collections/working_files_window.h"
 
-#include "browser/document_list.h"
-#include "browser/document_viewer.h"
-#include "browser/navigation_command.h"
-#include "browser/pane_splitter.h"
-#include "browser/panel_status_bar.h"
-#include "browser/read_path.h"
-#include "browser/status_texts.h"
-#include "browser/viewer_status_panels.h"
 #include "collections/working_files_listing.h"
 #include "collections/working_files_menus.h"
 #include "collections/working_files_top_bar.h"
 #include "content/content_archive.h"
 #include "content/password_roles.h"
 #include "dialogs/user_dialogs.h"
+#include "reading/document_list.h"
+#include "reading/document_viewer.h"
+#include "reading/navigation_command.h"
+#include "reading/pane_splitter.h"
+#include "reading/panel_status_bar.h"
+#include "reading/read_path.h"
+#include "reading/status_texts.h"
+#include "reading/viewer_status_panels.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -30,8 +30,8 @@ namespace {
 constexpr int kListWidth = 209;
 const char* const kNameFieldText = "Saklanacak dosya adını buraya giriniz";
 
-browser::ViewerOptions editableViewer() {
-    browser::ViewerOptions options;
+reading::ViewerOptions editableViewer() {
+    reading::ViewerOptions options;
     options.readOnly = false;
     return options;
 }
@@ -45,7 +45,7 @@ QLineEdit* hiddenField(const char* name, QWidget* parent) {
 
 } // namespace
 
-WorkingFilesWindow::WorkingFilesWindow(const browser::SectionContext& context, QWidget* parent)
+WorkingFilesWindow::WorkingFilesWindow(const reading::SectionContext& context, QWidget* parent)
     : QMainWindow(parent), context_(context),
       archive_(std::make_unique<content::ContentArchive>(context.programFolder)) {
     Q_ASSERT(context.settings && context.navigator && context.dialogs);
@@ -59,8 +59,8 @@ WorkingFilesWindow::WorkingFilesWindow(const browser::SectionContext& context, Q
 WorkingFilesWindow::~WorkingFilesWindow() = default;
 
 void WorkingFilesWindow::buildWidgets() {
-    viewer_ = new browser::DocumentViewer(editableViewer());
-    readPath_ = std::make_unique<browser::ReadPath>(*archive_, *context_.settings,
+    viewer_ = new reading::DocumentViewer(editableViewer());
+    readPath_ = std::make_unique<reading::ReadPath>(*archive_, *context_.settings,
                                                     content::Section::WorkingFiles, *viewer_);
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -72,12 +72,12 @@ void WorkingFilesWindow::buildWidgets() {
     archiveNameField_ = hiddenField("Edit2", central);
     titleField_ = hiddenField("Edit6", central);
 
-    list_ = new browser::DocumentList(central);
+    list_ = new reading::DocumentList(central);
     list_->setFixedWidth(kListWidth);
-    connect(list_, &browser::DocumentList::currentItemChosen, this,
+    connect(list_, &reading::DocumentList::currentItemChosen, this,
             &WorkingFilesWindow::ListBox1Click);
-    auto* splitter = new browser::PaneSplitter({list_}, central);
-    connect(splitter, &browser::PaneSplitter::aboutToMove, list_->viewport(),
+    auto* splitter = new reading::PaneSplitter({list_}, central);
+    connect(splitter, &reading::PaneSplitter::aboutToMove, list_->viewport(),
             qOverload<>(&QWidget::update));
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
@@ -87,15 +87,15 @@ void WorkingFilesWindow::buildWidgets() {
     column->addLayout(body, 1);
     setCentralWidget(central);
 
-    statusBar_ = new browser::PanelStatusBar({20, 650, 150, 50}, this);
+    statusBar_ = new reading::PanelStatusBar({20, 650, 150, 50}, this);
     statusBar_->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(statusBar_);
-    browser::showViewerMarks(*viewer_, *statusBar_);
+    reading::showViewerMarks(*viewer_, *statusBar_);
 
     buildWorkingFilesMenus(*menuBar(),
                            {.navigate =
                                 [this](content::NavigationAction action, content::Section target) {
-                                    browser::performNavigation(*context_.navigator, action, target);
+                                    reading::performNavigation(*context_.navigator, action, target);
                                 },
                             .closeWindow = [this] { close(); }});
 }
@@ -129,11 +129,11 @@ QWidget* WorkingFilesWindow::buildReadingColumn(QWidget* parent) {
 // The working files are listed first, then the start page is shown; no working file is open.
 void WorkingFilesWindow::FormCreate() {
     Anonimirketler1Click();
-    browser::reportReadResult(
+    reading::reportReadResult(
         readPath_->UnzipToRichEditG(QString::fromLatin1(content::kStartPageArchive),
                                     QString::fromLatin1(content::kStartPageEntry)),
         *context_.dialogs, this);
-    statusBar_->setPanelText(1, browser::windowStartStatusText(*context_.settings));
+    statusBar_->setPanelText(1, reading::windowStartStatusText(*context_.settings));
 }
 
 void WorkingFilesWindow::Anonimirketler1Click() {
@@ -157,7 +157,7 @@ void WorkingFilesWindow::ListBox1Click() {
         return;
     viewer_->clear();
     const QString title = list_->currentTitle();
-    browser::reportReadResult(readPath_->UnzipToRichEdit(archiveNameField_->text(), title),
+    reading::reportReadResult(readPath_->UnzipToRichEdit(archiveNameField_->text(), title),
                               *context_.dialogs, this);
     titleField_->setText(title);
     nameField_->setText(title);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "browser/read_path.h"
-#include "browser/section_context.h"
+#include "reading/read_path.h"
+#include "reading/section_context.h"
 
 #include <QMainWindow>
 
@@ -14,11 +14,11 @@ namespace pelvano::content {
 class ContentArchive;
 }
 
-namespace pelvano::browser {
+namespace pelvano::reading {
 class DocumentList;
 class DocumentViewer;
 class PanelStatusBar;
-} // namespace pelvano::browser
+} // namespace pelvano::reading
 
 namespace pelvano::collections {
 
@@ -29,7 +29,7 @@ class WorkingFilesTopBar;
 class WorkingFilesWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit WorkingFilesWindow(const browser::SectionContext& context, QWidget* parent = nullptr);
+    explicit WorkingFilesWindow(const reading::SectionContext& context, QWidget* parent = nullptr);
     ~WorkingFilesWindow() override;
     WorkingFilesWindow(const WorkingFilesWindow&) = delete;
     WorkingFilesWindow& operator=(const WorkingFilesWindow&) = delete;
@@ -52,17 +52,17 @@ private:
     void FormCreate();
     void showList(bool shown);
 
-    browser::SectionContext context_;
+    reading::SectionContext context_;
     std::unique_ptr<content::ContentArchive> archive_;
-    browser::DocumentViewer* viewer_ = nullptr;
-    std::unique_ptr<browser::ReadPath> readPath_;
+    reading::DocumentViewer* viewer_ = nullptr;
+    std::unique_ptr<reading::ReadPath> readPath_;
     WorkingFilesTopBar* topBar_ = nullptr;
-    browser::DocumentList* list_ = nullptr;
+    reading::DocumentList* list_ = nullptr;
     QLineEdit* nameField_ = nullptr;
     QToolButton* storeButton_ = nullptr;
     QLineEdit* archiveNameField_ = nullptr;
     QLineEdit* titleField_ = nullptr;
-    browser::PanelStatusBar* statusBar_ = nullptr;
+    reading::PanelStatusBar* statusBar_ = nullptr;
 };
 
 } // namespace pelvano::collections

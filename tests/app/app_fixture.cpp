@@ -1,30 +1,8 @@
 #include "app_fixture.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 
 namespace pelvano::app::testing {
-
-void RecordingDialogs::inform(QWidget*, const QString& text) {
-    messages << text;
-    windowsAtMessage << visibleWindows();
-}
-
-dialogs::UserDialogs::Answer RecordingDialogs::askYesNoCancel(QWidget* parent,
-                                                              const QString& text) {
-    inform(parent, text);
-    return Answer::No;
-}
-
-QStringList visibleWindows() {
-    QStringList names;
-    for (const QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible())
-            names << widget->objectName();
-    }
-    names.sort();
-    return names;
-}
 
 content::InstallSettings::Values fixtureSettings() {
     return {
@@ -41,7 +19,7 @@ content::InstallSettings::Values fixtureSettings() {
 }
 
 FakeSectionWindow::FakeSectionWindow(content::Section section,
-                                     const browser::SectionContext& context)
+                                     const reading::SectionContext& context)
     : section(section), context(context) {
     setObjectName(content::formName(section));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -56,7 +34,7 @@ void FakeSectionWindow::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
-QWidget* FakeWindowFactory::create(content::Section section, const browser::SectionContext& context,
+QWidget* FakeWindowFactory::create(content::Section section, const reading::SectionContext& context,
                                    std::function<void()> closed) {
     auto* window = new FakeSectionWindow(section, context);
     QObject::connect(window, &FakeSectionWindow::closed, window, std::move(closed));

@@ -2,7 +2,7 @@
 
 #include "app/section_window_factory.h"
 #include "content/install_settings.h"
-#include "dialogs/user_dialogs.h"
+#include "support/recording_dialogs.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -11,24 +11,8 @@
 
 namespace pelvano::app::testing {
 
-// Records every message with the names of the windows on the screen when it came.
-class RecordingDialogs final : public dialogs::UserDialogs {
-public:
-    QStringList messages;
-    QList<QStringList> windowsAtMessage;
-
-    void inform(QWidget* parent, const QString& text) override;
-    Answer askYesNoCancel(QWidget* parent, const QString& text) override;
-    QString chooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    QString chooseFileToOpen(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-};
-
-// The objectNames of the visible top-level windows, sorted.
-QStringList visibleWindows();
+using pelvano::testing::RecordingDialogs;
+using pelvano::testing::visibleWindows;
 
 content::InstallSettings::Values fixtureSettings();
 
@@ -37,10 +21,10 @@ content::InstallSettings::Values fixtureSettings();
 class FakeSectionWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    FakeSectionWindow(content::Section section, const browser::SectionContext& context);
+    FakeSectionWindow(content::Section section, const reading::SectionContext& context);
 
     content::Section section;
-    browser::SectionContext context;
+    reading::SectionContext context;
     bool refuseClose = false;
 
 signals:
@@ -54,7 +38,7 @@ class FakeWindowFactory final : public SectionWindowFactory {
 public:
     QList<QPointer<FakeSectionWindow>> made;
 
-    QWidget* create(content::Section section, const browser::SectionContext& context,
+    QWidget* create(content::Section section, const reading::SectionContext& context,
                     std::function<void()> closed) override;
     FakeSectionWindow* last() const { return made.isEmpty() ? nullptr : made.last().data(); }
 };

@@ -1,7 +1,7 @@
 #include "app/about_box.h"
 #include "app/launcher.h"
 #include "app_fixture.h"
-#include "browser/panel_status_bar.h"
+#include "reading/panel_status_bar.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -61,7 +61,7 @@ void LauncherTest::windowCaptionSizeAndStatusBar() {
     QCOMPARE(client, 259);
     QVERIFY(launcher.centralWidget()->height() + launcher.statusBar()->height() <= client);
 
-    const browser::PanelStatusBar* status = launcher.panelStatusBar();
+    const reading::PanelStatusBar* status = launcher.panelStatusBar();
     QCOMPARE(status->panelCount(), 2);
     QCOMPARE(status->panelText(0), QStringLiteral("  Nivora Pelvano 5.6   Günceleme :0"));
     QCOMPARE(status->panelText(1), kBanner);

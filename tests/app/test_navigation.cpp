@@ -158,7 +158,7 @@ void NavigationTest::windowThatRefusesToCloseStays() {
     QSignalSpy launcherClosed(&fixture.launcher, &app::Launcher::closed);
     FakeSectionWindow* window = fixture.openFromLauncher(5);
     window->refuseClose = true;
-    browser::Navigator& navigator = *window->context.navigator;
+    reading::Navigator& navigator = *window->context.navigator;
 
     navigator.SwitchSection(Section::Tax);
     navigator.ReturnToLauncher();

@@ -3,11 +3,11 @@
 #include "window_fixture.h"
 #include "window_probe.h"
 
-#include "browser/document_list.h"
-#include "browser/document_viewer.h"
 #include "browser/section_window.h"
-#include "browser/working_files_store.h"
+#include "collections/working_files_store.h"
 #include "content/catalogue.h"
+#include "reading/document_list.h"
+#include "reading/document_viewer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +25,7 @@
 using namespace pelvano;
 using namespace pelvano::browser;
 using namespace pelvano::browser::testing;
+using namespace pelvano::testing;
 using content::Section;
 
 namespace {
@@ -89,7 +90,7 @@ private slots:
         QFETCH(QString, orBox);
         QFETCH(QString, wordBox);
         QFETCH(QString, toolBar);
-        std::unique_ptr<SectionWindow> window(library_->openWindow(section));
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, section));
 
         QCOMPARE(window->objectName(), content::formName(section));
         QCOMPARE(window->windowTitle(), caption);
@@ -103,7 +104,8 @@ private slots:
                  QString::fromUtf8(FixtureLibrary::kBannerWithPhone) +
                      QStringLiteral("  Version: 5.6 Guncelleme: 0"));
         QCOMPARE(window->ArchiveBusy(), 0);
-        QVERIFY(window->findChild<DocumentViewer*>(QStringLiteral("RichEdit1"))->isReadOnly());
+        QVERIFY(
+            window->findChild<reading::DocumentViewer*>(QStringLiteral("RichEdit1"))->isReadOnly());
         QVERIFY(documentList(window.get())->isHidden());
         QVERIFY(!categoryTree(window.get())->isHidden());
 
@@ -129,13 +131,13 @@ private slots:
 
     // The tax, company-law and accountancy windows make hints aqua for the rest of the run.
     void hintSettingsAreApplied() {
-        std::unique_ptr<SectionWindow> window(library_->openWindow(Section::Accountancy));
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Accountancy));
         QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0, 255, 255));
     }
 
     void unreadableArchiveIsReported() {
         library_->writeDamagedArchive(QStringLiteral("vukmd.dan"));
-        std::unique_ptr<SectionWindow> window(library_->openWindow(Section::Tax));
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Tax));
         const QString startStatus = statusPanelText(window.get(), 1);
         loadByHandler(window.get(), "KanunMaddeleri1Click");
 
@@ -148,7 +150,7 @@ private slots:
     }
 
     void missingArchiveShowsAnEmptyList() {
-        std::unique_ptr<SectionWindow> window(library_->openWindow(Section::SocialSecurity));
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::SocialSecurity));
         loadByHandler(window.get(), "SSKKanunu1Click");
         QVERIFY(library_->dialogs.messages.isEmpty());
         QCOMPARE(documentList(window.get())->count(), 0);
@@ -166,7 +168,7 @@ private slots:
                                documentsOf(archive, {kTitles[1], kTitles[2]}));
         library_->writeArchive(archive, content::PasswordRole::TaxArchive,
                                documentsOf(archive, {kTitles[0]}));
-        std::unique_ptr<SectionWindow> window(library_->openWindow(Section::CompanyLaw));
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::CompanyLaw));
         loadByHandler(window.get(), "Anonimirketler1Click");
         QCOMPARE(documentList(window.get())->currentTitle(), kTitles[0]);
         QCOMPARE(viewerText(window.get()), QString());
@@ -184,11 +186,11 @@ private slots:
         const QString archive = QStringLiteral("smmmmd.dan");
         library_->writeArchive(archive, content::PasswordRole::StartPage,
                                documentsOf(archive, kTitles));
-        std::unique_ptr<SectionWindow> window(library_->openWindow(Section::Accountancy));
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Accountancy));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         loadByHandler(window.get(), "evikUygulamaTebli1Click");
-        DocumentList* list = documentList(window.get());
+        reading::DocumentList* list = documentList(window.get());
 
         const QRect third = list->visualRect(list->model()->index(2, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
@@ -216,7 +218,7 @@ private slots:
     void layoutButtons() {
         QFETCH(Section, section);
         QFETCH(QStringList, buttons);
-        std::unique_ptr<SectionWindow> window(library_->openWindow(section));
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, section));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QWidget* tree = categoryTree(window.get());
@@ -246,7 +248,7 @@ private slots:
     // In the tax window every category the tree selection passes over is loaded, and
     // reaching "ÇIK" ends the program.
     void taxTreeFollowsTheKeyboard() {
-        std::unique_ptr<SectionWindow> window(library_->openWindow(Section::Tax));
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Tax));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTreeWidget* tree = categoryTree(window.get());
@@ -272,7 +274,7 @@ private slots:
         const QString archive = QStringLiteral("ltd.dan");
         library_->writeArchive(archive, content::PasswordRole::SectionArchive,
                                documentsOf(archive, kTitles));
-        std::unique_ptr<SectionWindow> window(library_->openWindow(Section::CompanyLaw));
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::CompanyLaw));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCheckBox* active = checkBox(window.get(), "CheckBox3");
@@ -301,7 +303,7 @@ private slots:
     }
 
     void otherWindowsKeepActive() {
-        std::unique_ptr<SectionWindow> window(library_->openWindow(Section::Tax));
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Tax));
         QCheckBox* active = checkBox(window.get(), "CheckBox2");
         QCOMPARE(active->text(), QStringLiteral("Aktif"));
         active->setChecked(true);
@@ -311,8 +313,8 @@ private slots:
 
     // Rows marked read-only make the viewer read-only again; the others leave it as it is.
     void companyLawReadOnlyRows() {
-        std::unique_ptr<SectionWindow> window(library_->openWindow(Section::CompanyLaw));
-        auto* viewer = window->findChild<DocumentViewer*>(QStringLiteral("RichEdit1"));
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::CompanyLaw));
+        auto* viewer = window->findChild<reading::DocumentViewer*>(QStringLiteral("RichEdit1"));
         viewer->setReadOnly(false);
         loadByHandler(window.get(), "Anonimirketler1Click");
         QVERIFY(!viewer->isReadOnly());
@@ -323,8 +325,8 @@ private slots:
     // The accountancy rows allow or forbid the copy into the working files; the
     // favourites leave the last decision.
     void accountancyStoreAllowance() {
-        std::unique_ptr<SectionWindow> window(library_->openWindow(Section::Accountancy));
-        auto* store = window->findChild<WorkingFilesStore*>();
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Accountancy));
+        auto* store = window->findChild<collections::WorkingFilesStore*>();
         QVERIFY(store);
         QVERIFY(!window->findChild<QToolButton*>(QStringLiteral("tfXPButton20"))->isEnabled());
         loadByHandler(window.get(), "evikUygulamaTebli1Click");
@@ -341,7 +343,7 @@ private slots:
 
     // The favourites header goes above the viewer; the search label keeps its text.
     void accountancyFavouritesHeader() {
-        std::unique_ptr<SectionWindow> window(library_->openWindow(Section::Accountancy));
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Accountancy));
         window->findChild<QAction*>(QStringLiteral("Gster1"))->trigger();
         QCOMPARE(window->findChild<QLabel*>(QStringLiteral("StaticText3"))->text(),
                  QStringLiteral("POPÜLER OLARAK KAYIT EDİLENLER"));

@@ -3,9 +3,9 @@
 #include "window_fixture.h"
 #include "window_probe.h"
 
-#include "browser/document_list.h"
 #include "browser/section_window.h"
 #include "content/catalogue.h"
+#include "reading/document_list.h"
 
 #include <QAction>
 #include <QLabel>
@@ -17,6 +17,7 @@
 using namespace pelvano;
 using namespace pelvano::browser;
 using namespace pelvano::browser::testing;
+using namespace pelvano::testing;
 using content::Section;
 
 namespace {
@@ -91,7 +92,7 @@ private slots:
         if (row->favourites && route == QLatin1String("menu"))
             QVERIFY(row->menuCaptions() == QStringList{QStringLiteral("Popüler")});
 
-        std::unique_ptr<SectionWindow> window(library_->openWindow(section));
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, section));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         choose(window.get(), *row, route);
@@ -103,7 +104,7 @@ private slots:
         QCOMPARE(statusPanelText(window.get(), 1), QString::fromUtf8(FixtureLibrary::kBanner) +
                                                        QStringLiteral("   -   ") +
                                                        row->statusText());
-        DocumentList* list = documentList(window.get());
+        reading::DocumentList* list = documentList(window.get());
         QVERIFY(list->isVisible());
         QVERIFY(!categoryTree(window.get())->isVisible());
         const bool ascending = row->order == content::ListOrder::Sorted;

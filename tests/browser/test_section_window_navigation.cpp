@@ -15,6 +15,7 @@
 using namespace pelvano;
 using namespace pelvano::browser;
 using namespace pelvano::browser::testing;
+using namespace pelvano::testing;
 using content::Section;
 
 namespace {
@@ -111,7 +112,7 @@ private slots:
         QFETCH(Section, section);
         QFETCH(int, nodeKey);
         QFETCH(QString, call);
-        std::unique_ptr<SectionWindow> window(library_->openWindow(section));
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, section));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTreeWidget* tree = categoryTree(window.get());
@@ -135,7 +136,7 @@ private slots:
         QFETCH(Section, section);
         QFETCH(QStringList, path);
         QFETCH(QString, call);
-        std::unique_ptr<SectionWindow> window(library_->openWindow(section));
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, section));
         QAction* action = menuAction(window->menuBar(), path);
         QVERIFY(action);
         QVERIFY(action->isEnabled());
@@ -145,7 +146,7 @@ private slots:
 
     // Group nodes only open and close; keys without a row or a command do nothing.
     void groupsAndUnknownKeysDoNothing() {
-        std::unique_ptr<SectionWindow> window(library_->openWindow(Section::Tax));
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Tax));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTreeWidget* tree = categoryTree(window.get());
@@ -161,7 +162,7 @@ private slots:
 
     // Closing by any way tells the shell, and the window goes away by itself.
     void closingEmitsClosedAndDeletes() {
-        QPointer<SectionWindow> window = library_->openWindow(Section::SocialSecurity);
+        QPointer<SectionWindow> window = openWindow(*library_, Section::SocialSecurity);
         window->show();
         QSignalSpy closed(window.data(), &SectionWindow::closed);
         QVERIFY(window->close());

@@ -3,13 +3,13 @@
 #include "window_fixture.h"
 
 #include "browser/category_listing.h"
-#include "browser/document_item_delegate.h"
-#include "browser/document_list.h"
-#include "browser/document_list_model.h"
-#include "browser/document_viewer.h"
-#include "browser/read_path.h"
-#include "browser/title_wrap.h"
 #include "content/content_archive.h"
+#include "reading/document_item_delegate.h"
+#include "reading/document_list.h"
+#include "reading/document_list_model.h"
+#include "reading/document_viewer.h"
+#include "reading/read_path.h"
+#include "reading/title_wrap.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,6 +19,7 @@
 using namespace pelvano;
 using namespace pelvano::browser;
 using namespace pelvano::browser::testing;
+using namespace pelvano::testing;
 
 class SectionWindowPartsTest : public QObject {
     Q_OBJECT
@@ -52,15 +53,15 @@ private slots:
         library.writeArchive("kdvmd.dan", content::PasswordRole::TaxArchive,
                              {{"Madde 1", fixtureDocument("kdvmd.dan", "Madde 1")}});
         content::ContentArchive archive(library.folder());
-        DocumentViewer viewer({});
-        ReadPath path(archive, library.settings(), content::Section::Tax, viewer);
+        reading::DocumentViewer viewer({});
+        reading::ReadPath path(archive, library.settings(), content::Section::Tax, viewer);
 
-        QCOMPARE(path.UnzipToRichEdit("kdvmd.dan", "Madde 1"), ReadPath::Result::Loaded);
+        QCOMPARE(path.UnzipToRichEdit("kdvmd.dan", "Madde 1"), reading::ReadPath::Result::Loaded);
         QCOMPARE(viewer.toPlainText(), QStringLiteral("Belge kdvmd.dan / Madde 1"));
-        QCOMPARE(path.UnzipToRichEditG("kdvmd.dan", "Madde 1"), ReadPath::Result::NotRead);
-        QCOMPARE(path.UnzipToRichEditG("basla.dan", "basla"), ReadPath::Result::Loaded);
-        QCOMPARE(path.UnzipToRichEdit("basla.dan", "basla"), ReadPath::Result::NotRead);
-        QCOMPARE(path.UnzipToRichEdit("yok.dan", "Madde 1"), ReadPath::Result::NotRead);
+        QCOMPARE(path.UnzipToRichEditG("kdvmd.dan", "Madde 1"), reading::ReadPath::Result::NotRead);
+        QCOMPARE(path.UnzipToRichEditG("basla.dan", "basla"), reading::ReadPath::Result::Loaded);
+        QCOMPARE(path.UnzipToRichEdit("basla.dan", "basla"), reading::ReadPath::Result::NotRead);
+        QCOMPARE(path.UnzipToRichEdit("yok.dan", "Madde 1"), reading::ReadPath::Result::NotRead);
         QCOMPARE(path.ArchiveBusy(), 0);
     }
 
@@ -72,9 +73,9 @@ private slots:
             "dvmd.dan", content::PasswordRole::TaxArchive,
             {{"A", fixtureDocument("dvmd.dan", "A")}, {"B", fixtureDocument("dvmd.dan", "B")}});
         content::ContentArchive archive(library.folder());
-        DocumentViewer viewer({});
-        ReadPath path(archive, library.settings(), content::Section::Tax, viewer);
-        QList<ReadPath::Result> nested;
+        reading::DocumentViewer viewer({});
+        reading::ReadPath path(archive, library.settings(), content::Section::Tax, viewer);
+        QList<reading::ReadPath::Result> nested;
         QList<int> busyDuringLoad;
         connect(&viewer, &QTextEdit::textChanged, this, [&] {
             busyDuringLoad << path.ArchiveBusy();
@@ -82,8 +83,8 @@ private slots:
                 nested << path.UnzipToRichEdit("dvmd.dan", "B");
         });
 
-        QCOMPARE(path.UnzipToRichEdit("dvmd.dan", "A"), ReadPath::Result::Loaded);
-        QCOMPARE(nested, QList<ReadPath::Result>{ReadPath::Result::Busy});
+        QCOMPARE(path.UnzipToRichEdit("dvmd.dan", "A"), reading::ReadPath::Result::Loaded);
+        QCOMPARE(nested, QList<reading::ReadPath::Result>{reading::ReadPath::Result::Busy});
         QVERIFY(busyDuringLoad.contains(1));
         QCOMPARE(viewer.toPlainText(), QStringLiteral("Belge dvmd.dan / A"));
         QCOMPARE(path.ArchiveBusy(), 0);
@@ -92,7 +93,7 @@ private slots:
     // Heights are measured once: at least 34 pixels, more for a title that wraps, and
     // unchanged when the list is resized.
     void itemHeights() {
-        DocumentList list;
+        reading::DocumentList list;
         list.setFixedWidth(225);
         const QString longTitle = QStringLiteral(
             "2011/45 Sayılı Vergi Usul Kanunu Sirküleri: Elektronik Defter Uygulamasına İlişkin "
@@ -130,9 +131,9 @@ private slots:
         QFETCH(Qt::LayoutDirection, direction);
         QFETCH(QColor, background);
         const QFont font(QStringLiteral("MS Sans Serif"), 8);
-        const TitleWrap wrap(font);
-        DocumentItemDelegate delegate(wrap);
-        DocumentListModel model;
+        const reading::TitleWrap wrap(font);
+        reading::DocumentItemDelegate delegate(wrap);
+        reading::DocumentListModel model;
         model.setTitles({QStringLiteral("Madde")}, {34});
 
         constexpr int width = 200;

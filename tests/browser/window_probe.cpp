@@ -1,9 +1,9 @@
 #include "window_probe.h"
 
-#include "browser/document_list.h"
-#include "browser/document_viewer.h"
-#include "browser/panel_status_bar.h"
 #include "browser/section_window.h"
+#include "reading/document_list.h"
+#include "reading/document_viewer.h"
+#include "reading/panel_status_bar.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -85,8 +85,8 @@ QLabel* listHeader(SectionWindow* window) {
     return window->findChild<QLabel*>(listHeaderName(window->section()));
 }
 
-DocumentList* documentList(SectionWindow* window) {
-    return window->findChild<DocumentList*>(QStringLiteral("ListBox1"));
+reading::DocumentList* documentList(SectionWindow* window) {
+    return window->findChild<reading::DocumentList*>(QStringLiteral("ListBox1"));
 }
 
 QTreeWidget* categoryTree(SectionWindow* window) {
@@ -94,11 +94,12 @@ QTreeWidget* categoryTree(SectionWindow* window) {
 }
 
 QString statusPanelText(SectionWindow* window, int panel) {
-    return window->findChild<PanelStatusBar*>(QStringLiteral("StatusBar1"))->panelText(panel);
+    return window->findChild<reading::PanelStatusBar*>(QStringLiteral("StatusBar1"))
+        ->panelText(panel);
 }
 
 QString viewerText(SectionWindow* window) {
-    return window->findChild<DocumentViewer*>(QStringLiteral("RichEdit1"))->toPlainText();
+    return window->findChild<reading::DocumentViewer*>(QStringLiteral("RichEdit1"))->toPlainText();
 }
 
 } // namespace pelvano::browser::testing

@@ -13,8 +13,11 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 
-namespace pelvano::browser {
+namespace pelvano::reading {
 class DocumentList;
+} // namespace pelvano::reading
+
+namespace pelvano::browser {
 class SectionWindow;
 } // namespace pelvano::browser
 
@@ -31,7 +34,7 @@ void clickTreeItem(QTreeWidget* tree, QTreeWidgetItem* item);
 QLineEdit* archiveNameField(SectionWindow* window);
 QLineEdit* titleField(SectionWindow* window);
 QLabel* listHeader(SectionWindow* window);
-DocumentList* documentList(SectionWindow* window);
+reading::DocumentList* documentList(SectionWindow* window);
 QTreeWidget* categoryTree(SectionWindow* window);
 QString statusPanelText(SectionWindow* window, int panel);
 QString viewerText(SectionWindow* window);

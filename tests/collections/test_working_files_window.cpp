@@ -1,10 +1,10 @@
-#include "browser/document_list.h"
-#include "browser/document_viewer.h"
-#include "browser/format_bar.h"
-#include "browser/panel_status_bar.h"
 #include "collections/working_files_window.h"
 #include "content/codepage.h"
-#include "window_fixture.h"
+#include "reading/document_list.h"
+#include "reading/document_viewer.h"
+#include "reading/format_bar.h"
+#include "reading/panel_status_bar.h"
+#include "support/fixture_library.h"
 
 #include <QAction>
 #include <QLabel>
@@ -17,8 +17,8 @@
 #include <QToolButton>
 
 using namespace pelvano;
-using namespace pelvano::browser;
-using namespace pelvano::browser::testing;
+using namespace pelvano::reading;
+using namespace pelvano::testing;
 using pelvano::collections::WorkingFilesWindow;
 
 namespace {
@@ -32,11 +32,7 @@ QByteArray workingFile(const QString& name) {
 struct Opened {
     QPointer<WorkingFilesWindow> window;
 
-    explicit Opened(FixtureLibrary& library)
-        : window(new WorkingFilesWindow({.programFolder = library.folder(),
-                                         .settings = &library.settings(),
-                                         .navigator = &library.navigator,
-                                         .dialogs = &library.dialogs})) {
+    explicit Opened(FixtureLibrary& library) : window(new WorkingFilesWindow(library.context())) {
         window->resize(1000, 700);
         window->show();
     }

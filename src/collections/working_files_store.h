@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+namespace pelvano::collections {
+
+// The name field and "Dosyayı Sakla" that copy the open document into the working files.
+// Categories allow or forbid the copy; the copy itself is not offered yet, so the
+// controls stay disabled and only the allowance is kept.
+class WorkingFilesStore final : public QWidget {
+    Q_OBJECT
+public:
+    explicit WorkingFilesStore(QWidget* parent = nullptr);
+    WorkingFilesStore(const WorkingFilesStore&) = delete;
+    WorkingFilesStore& operator=(const WorkingFilesStore&) = delete;
+
+    void setStoreAllowed(bool allowed) { storeAllowed_ = allowed; }
+    bool storeAllowed() const { return storeAllowed_; }
+
+private:
+    bool storeAllowed_ = true;
+};
+
+} // namespace pelvano::collections

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPixmap>
+#include <QStyledItemDelegate>
+
+namespace pelvano::reading {
+
+class TitleWrap;
+
+// Draws a document-list item: the icon, then the title word-wrapped beside it; selected
+// items in blue with white text. Heights come from the model, measured once per title.
+class DocumentItemDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    // wrap must outlive the delegate.
+    explicit DocumentItemDelegate(const TitleWrap& wrap, QObject* parent = nullptr);
+    DocumentItemDelegate(const DocumentItemDelegate&) = delete;
+    DocumentItemDelegate& operator=(const DocumentItemDelegate&) = delete;
+
+    // Height of a title in a list whose client area is clientWidth wide: the wrapped text
+    // plus 4, never less than the icon plus 2.
+    int measureItemHeight(const QString& title, int clientWidth) const;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    const TitleWrap& wrap_;
+    QPixmap icon_;
+};
+
+} // namespace pelvano::reading

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QListView>
+#include <QStringList>
+
+#include <memory>
+
+namespace pelvano::reading {
+
+class DocumentItemDelegate;
+class DocumentListModel;
+class TitleWrap;
+
+// The document list: the titles of one category, owner-drawn with word-wrapped titles,
+// several items selectable, the current item being the one that is opened.
+class DocumentList final : public QListView {
+    Q_OBJECT
+public:
+    explicit DocumentList(QWidget* parent = nullptr);
+    ~DocumentList() override;
+    DocumentList(const DocumentList&) = delete;
+    DocumentList& operator=(const DocumentList&) = delete;
+
+    // Replaces the list with these titles in this order, measuring each item's height.
+    void showTitles(const QStringList& titles);
+    void clearTitles();
+    QStringList titles() const;
+    int count() const;
+
+    // Makes the row current and the only selected one; -1 clears the current item.
+    void setCurrentRow(int row);
+    int currentRow() const;
+    // Empty when there is no current item.
+    QString currentTitle() const;
+
+signals:
+    // The user clicked an item or moved the current item with the keyboard.
+    void currentItemChosen();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int clientWidth() const;
+
+    std::unique_ptr<TitleWrap> wrap_;
+    DocumentListModel* model_;
+    DocumentItemDelegate* delegate_;
+};
+
+} // namespace pelvano::reading

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QTextEdit;
+
+namespace pelvano::reading {
+
+// The viewer's find dialog: searches the viewer downwards from the caret and selects the
+// match. It stays alive when closed, so the next find continues with the same words.
+class FindDialog final : public QDialog {
+    Q_OBJECT
+public:
+    FindDialog(QTextEdit* viewer, bool wholeWords);
+    FindDialog(const FindDialog&) = delete;
+    FindDialog& operator=(const FindDialog&) = delete;
+
+    // Shows the dialog with the viewer's selection (when there is one) as the words.
+    void present();
+    // Finds the next match of the words; opens the dialog when there are no words yet.
+    bool findNext();
+
+private:
+    QTextEdit* viewer_;
+    QLineEdit* text_;
+    QCheckBox* wholeWords_;
+    QCheckBox* matchCase_;
+    QLabel* result_;
+};
+
+} // namespace pelvano::reading

@@ -1,0 +1,14 @@
+#include "reading/status_texts.h"
+
+namespace pelvano::reading {
+
+QString categoryStatusText(const content::InstallSettings& settings,
+                           const content::CategoryDescriptor& row) {
+    return settings.bannerText() + QStringLiteral("   -   ") + row.statusText();
+}
+
+QString windowStartStatusText(const content::InstallSettings& settings) {
+    return settings.bannerTextWithPhone() + QLatin1Char(' ') + QString::fromUtf8(kVersionText);
+}
+
+} // namespace pelvano::reading

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/catalogue.h"
+#include "content/install_settings.h"
+
+#include <QString>
+
+namespace pelvano::reading {
+
+inline constexpr const char* kVersionText = " Version: 5.6 Guncelleme: 0";
+
+// The status text of a loaded category: banner, "   -   ", the row's status text.
+QString categoryStatusText(const content::InstallSettings& settings,
+                           const content::CategoryDescriptor& row);
+// The status text of a new window: banner with telephone, a blank, the version text.
+QString windowStartStatusText(const content::InstallSettings& settings);
+
+} // namespace pelvano::reading

@@ -1,0 +1,17 @@
+#include "reading/viewer_status_panels.h"
+
+#include "reading/document_viewer.h"
+#include "reading/panel_status_bar.h"
+
+namespace pelvano::reading {
+
+void showViewerMarks(DocumentViewer& viewer, PanelStatusBar& statusBar) {
+    QObject::connect(
+        &viewer, &DocumentViewer::cursorPositionTextChanged, &statusBar,
+        [&statusBar](const QString& text) { statusBar.setPanelText(kCursorPositionPanel, text); });
+    QObject::connect(
+        &viewer, &DocumentViewer::modifiedMarkChanged, &statusBar,
+        [&statusBar](const QString& text) { statusBar.setPanelText(kModifiedMarkPanel, text); });
+}
+
+} // namespace pelvano::reading

@@ -1,0 +1,11 @@
+#include "support/recording_navigator.h"
+
+#include "content/section.h"
+
+namespace pelvano::testing {
+
+void RecordingNavigator::SwitchSection(content::Section section) {
+    calls << QStringLiteral("switch ") + content::formName(section);
+}
+
+} // namespace pelvano::testing
