@@ -1,4 +1,5 @@
-target_sources(pelvano_content PRIVATE
+# Content archives: reading, the shared directory cache, writing through libzip.
+add_library(pelvano_archive STATIC
   error_reason.h
   log.h
   archive_password.h
@@ -18,3 +19,5 @@ target_sources(pelvano_content PRIVATE
   archive_reader.h archive_reader.cpp
   content_archive.h content_archive.cpp
 )
+target_include_directories(pelvano_archive PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(pelvano_archive PUBLIC Qt6::Core pelvano_codepage PRIVATE PkgConfig::LIBZIP)

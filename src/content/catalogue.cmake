@@ -1,4 +1,5 @@
-target_sources(pelvano_content PRIVATE
+# The sections, the category tables and trees, and the order of titles in a list.
+add_library(pelvano_catalogue STATIC
   section.h section.cpp section_table.h
   catalogue.h catalogue.cpp
   catalogue_row.h catalogue_tables.h
@@ -7,3 +8,5 @@ target_sources(pelvano_content PRIVATE
   catalogue_navigation.cpp catalogue_lists.cpp
   title_order.h title_order.cpp
 )
+target_include_directories(pelvano_catalogue PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(pelvano_catalogue PUBLIC Qt6::Core PRIVATE pelvano_codepage)

@@ -1,4 +1,5 @@
-target_sources(pelvano_rtf PRIVATE
+# RTF to QTextDocument and to plain text.
+add_library(pelvano_rtf_reader STATIC
   block_layout.cpp
   block_layout.h
   code_page.cpp
@@ -34,3 +35,5 @@ target_sources(pelvano_rtf PRIVATE
   tokenizer.h
   units.h
 )
+target_include_directories(pelvano_rtf_reader PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(pelvano_rtf_reader PUBLIC Qt6::Core Qt6::Gui PRIVATE pelvano_codepage)

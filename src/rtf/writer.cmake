@@ -1,4 +1,8 @@
-target_sources(pelvano_rtf PRIVATE
+# QTextDocument to RTF in the rich-edit control's dialect. rtf_document.h and units.h are
+# shared with the reader.
+add_library(pelvano_rtf_writer STATIC
+  rtf_document.h
+  units.h
   color_table.cpp
   color_table.h
   column_edges.cpp
@@ -27,3 +31,5 @@ target_sources(pelvano_rtf PRIVATE
   writer_context.cpp
   writer_context.h
 )
+target_include_directories(pelvano_rtf_writer PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(pelvano_rtf_writer PUBLIC Qt6::Core Qt6::Gui PRIVATE pelvano_codepage)

@@ -1,5 +1,5 @@
 add_library(pelvano_archive_test_support STATIC archive_test_support.h archive_test_support.cpp)
-target_link_libraries(pelvano_archive_test_support PUBLIC pelvano_content Qt6::Core)
+target_link_libraries(pelvano_archive_test_support PUBLIC pelvano_archive Qt6::Core)
 target_include_directories(pelvano_archive_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
 pelvano_test(test_content_archive
@@ -19,10 +19,10 @@ pelvano_test(test_archive_interop
 
 pelvano_test(test_archive_names
   SOURCES test_archive_names.cpp
-  LIBS pelvano_content
+  LIBS pelvano_archive
   LABELS content)
 
 pelvano_test(test_archive_reader
   SOURCES test_archive_reader.cpp
-  LIBS pelvano_archive_test_support
+  LIBS pelvano_archive_test_support PkgConfig::LIBZIP
   LABELS content)

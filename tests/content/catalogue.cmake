@@ -3,9 +3,9 @@ pelvano_test(content_catalogue
     test_catalogue.cpp
     test_catalogue_parse.h test_catalogue_parse.cpp
     test_catalogue_reference.h test_catalogue_reference.cpp
-  LIBS pelvano_content
+  LIBS pelvano_catalogue
   LABELS content)
 pelvano_test(content_catalogue_title_order
   SOURCES test_catalogue_title_order.cpp
-  LIBS pelvano_content
+  LIBS pelvano_catalogue
   LABELS content)

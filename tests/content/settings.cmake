@@ -1,3 +1,3 @@
-pelvano_test(content_settings_install SOURCES test_install_settings.cpp LIBS pelvano_content)
-pelvano_test(content_settings_roles SOURCES test_password_roles.cpp LIBS pelvano_content)
-pelvano_test(content_settings_folder SOURCES test_program_folder.cpp LIBS pelvano_content)
+pelvano_test(content_settings_install SOURCES test_install_settings.cpp LIBS pelvano_install_settings)
+pelvano_test(content_settings_roles SOURCES test_password_roles.cpp LIBS pelvano_install_settings)
+pelvano_test(content_settings_folder SOURCES test_program_folder.cpp LIBS pelvano_install_settings)
