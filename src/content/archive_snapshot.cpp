@@ -55,7 +55,7 @@ ArchiveSnapshot::~ArchiveSnapshot() {
 
 std::unique_ptr<ArchiveSnapshot> ArchiveSnapshot::open(const QString& path, QString* error) {
     QString reason;
-    auto snapshot = openFile(path, reason);
+    auto snapshot = openFile(path, &reason);
     if (!snapshot) {
         qCInfo(lcContent).noquote() << "Archive" << path << "not opened:" << reason;
         setError(error, reason);
@@ -63,8 +63,8 @@ std::unique_ptr<ArchiveSnapshot> ArchiveSnapshot::open(const QString& path, QStr
     return snapshot;
 }
 
-std::unique_ptr<ArchiveSnapshot> ArchiveSnapshot::openFile(const QString& path, QString& reason) {
-    auto file = openExisting(path, &reason);
+std::unique_ptr<ArchiveSnapshot> ArchiveSnapshot::openFile(const QString& path, QString* error) {
+    auto file = openExisting(path, error);
     if (!file)
         return nullptr;
     std::unique_ptr<ArchiveSnapshot> snapshot(new ArchiveSnapshot(path, std::move(*file)));
@@ -74,7 +74,7 @@ std::unique_ptr<ArchiveSnapshot> ArchiveSnapshot::openFile(const QString& path, 
     }
     const std::optional<FileIdentity> identity = identityOf(snapshot->file_->handle());
     if (!identity) {
-        reason = QStringLiteral("The archive file cannot be examined");
+        setError(error, QStringLiteral("The archive file cannot be examined"));
         return nullptr;
     }
     // Read from the file held open, so the directory and libzip see the same file version. A
@@ -83,15 +83,15 @@ std::unique_ptr<ArchiveSnapshot> ArchiveSnapshot::openFile(const QString& path, 
     ArchiveSnapshot& self = *snapshot;
     snapshot->directory_ = DirectoryCache::shared().directory(
         QFileInfo(path).absoluteFilePath(), *identity,
-        [&self, &reason]() -> std::shared_ptr<const ArchiveDirectory> {
+        [&self, error]() -> std::shared_ptr<const ArchiveDirectory> {
             const auto records = readCentralDirectory(*self.file_);
             if (!records) {
-                reason = QStringLiteral("Not a zip archive");
+                setError(error, QStringLiteral("Not a zip archive"));
                 return nullptr;
             }
             auto directory = std::make_shared<const ArchiveDirectory>(*records);
             self.directory_ = directory;
-            return self.zip(&reason) ? directory : nullptr;
+            return self.zip(error) ? directory : nullptr;
         });
     return snapshot->directory_ ? std::move(snapshot) : nullptr;
 }

@@ -42,7 +42,7 @@ public:
 
 private:
     ArchiveSnapshot(QString path, std::unique_ptr<QFile> file);
-    static std::unique_ptr<ArchiveSnapshot> openFile(const QString& path, QString& reason);
+    static std::unique_ptr<ArchiveSnapshot> openFile(const QString& path, QString* error);
 
     QString path_;
     // Held until libzip takes it over; null for a missing file.
