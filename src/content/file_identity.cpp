@@ -7,12 +7,14 @@ namespace pelvano::content {
 
 namespace {
 
-constexpr qint64 kTimestampTick = 2'000'000'000;
+// File systems store times in ticks of up to two seconds; one second more covers the time
+// between taking an identity and the moment it is judged at.
+constexpr qint64 kRecent = 3'000'000'000;
 
 } // namespace
 
 bool FileIdentity::isRecentAt(qint64 nanoseconds) const {
-    return modifiedNanoseconds > nanoseconds - kTimestampTick;
+    return modifiedNanoseconds > nanoseconds - kRecent;
 }
 
 std::optional<FileIdentity> identityOf(int fileDescriptor) {

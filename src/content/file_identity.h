@@ -18,9 +18,8 @@ struct FileIdentity {
 
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 
-    // True when the file was modified so shortly before `nanoseconds` (on the system clock)
-    // that a later change could keep the same time: file systems store times in ticks of up
-    // to two seconds.
+    // True when the file was modified so shortly before `nanoseconds` (on the system clock,
+    // taken after the identity) that a later change could keep the same time.
     bool isRecentAt(qint64 nanoseconds) const;
 };
 
