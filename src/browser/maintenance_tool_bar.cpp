@@ -1,5 +1,7 @@
 #include "browser/maintenance_tool_bar.h"
 
+#include "reading/command_binder.h"
+
 #include <QLineEdit>
 
 namespace pelvano::browser {
@@ -14,22 +16,16 @@ QLineEdit* addField(QToolBar* bar, const QString& name, int width) {
     return field;
 }
 
-void addDisabledButton(QToolBar* bar, const QString& name, const QString& caption) {
-    QAction* action = bar->addAction(caption);
-    action->setObjectName(name);
-    action->setEnabled(false);
-}
-
 } // namespace
 
-MaintenanceToolBar::MaintenanceToolBar(const ControlNames& names, QWidget* parent)
+MaintenanceToolBar::MaintenanceToolBar(const ControlNames& names,
+                                       const reading::CommandBinder& commands, QWidget* parent)
     : QToolBar(parent) {
     setObjectName(QString::fromUtf8(names.maintenanceToolBar));
     setMovable(false);
     archiveNameField_ = addField(this, QStringLiteral("Edit2"), 120);
     titleField_ = addField(this, QString::fromUtf8(names.titleField), 240);
-    addDisabledButton(this, QStringLiteral("JvgBitBtn1"), QStringLiteral("Sakla"));
-    addDisabledButton(this, QString::fromUtf8(names.deleteButton), QStringLiteral("Sil"));
+    commands.addAll(reading::CommandPlace::MaintenanceBar, this);
     hide();
 }
 

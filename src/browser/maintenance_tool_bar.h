@@ -6,15 +6,20 @@
 
 class QLineEdit;
 
+namespace pelvano::reading {
+class CommandBinder;
+}
+
 namespace pelvano::browser {
 
-// The editors' tool bar, hidden from readers. It holds the window's archive-name field
-// (the archive the list shows; every read re-opens the archive named there) and its title
-// field (the document last opened). Its commands are not offered: they stay disabled.
+// The editors' tool bar, hidden from readers. It shows the window's archive-name field and
+// title field (the archive on screen and the document last opened) and the editors'
+// commands of the window's table.
 class MaintenanceToolBar final : public QToolBar {
     Q_OBJECT
 public:
-    MaintenanceToolBar(const ControlNames& names, QWidget* parent = nullptr);
+    MaintenanceToolBar(const ControlNames& names, const reading::CommandBinder& commands,
+                       QWidget* parent = nullptr);
     MaintenanceToolBar(const MaintenanceToolBar&) = delete;
     MaintenanceToolBar& operator=(const MaintenanceToolBar&) = delete;
 

@@ -38,6 +38,7 @@ const SectionProfile kAccountancy{
             .favourites = "  Popüler İşlemler     ",
             .searchHistory = "  Arama Geçmişi     ",
             .clearSearchHistory = parts::kClearSearchHistory,
+            .addFavouriteShortcut = "",
             .categoryMenuEndsWithExit = false,
         },
     .paneOrder = PaneOrder::ListThenTree,

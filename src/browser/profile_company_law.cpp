@@ -32,6 +32,7 @@ const SectionProfile kCompanyLaw{
             .favourites = "Popüler İşlemler    ",
             .searchHistory = "Arama Geçmişi     ",
             .clearSearchHistory = parts::kClearSearchHistory,
+            .addFavouriteShortcut = "",
             .categoryMenuEndsWithExit = false,
         },
     .paneOrder = PaneOrder::TreeThenList,

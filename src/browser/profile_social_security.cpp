@@ -31,6 +31,7 @@ const SectionProfile kSocialSecurity{
             .favourites = "  Popüler İşlemler    ",
             .searchHistory = "  Arama Geçmişi     ",
             .clearSearchHistory = "Arama Geçmişi Sil",
+            .addFavouriteShortcut = "",
             .categoryMenuEndsWithExit = false,
         },
     .paneOrder = PaneOrder::ListThenTree,

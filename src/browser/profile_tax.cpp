@@ -39,6 +39,7 @@ const SectionProfile kTax{
             .favourites = "Popüler İşlemler       ",
             .searchHistory = "Arama Geçmişi     ",
             .clearSearchHistory = parts::kClearSearchHistory,
+            .addFavouriteShortcut = "Ctrl+S",
             .categoryMenuEndsWithExit = true,
         },
     .paneOrder = PaneOrder::TreeThenList,

@@ -10,8 +10,8 @@
 
 namespace pelvano::browser {
 
-ReadingArea::ReadingArea(const SectionProfile& profile, reading::DocumentViewer* viewer,
-                         QWidget* parent)
+ReadingArea::ReadingArea(const SectionProfile& profile, const reading::CommandBinder& commands,
+                         reading::DocumentViewer* viewer, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("JvXPContainer6"));
 
@@ -35,7 +35,7 @@ ReadingArea::ReadingArea(const SectionProfile& profile, reading::DocumentViewer*
     headerRow->addWidget(listHeader_, 1);
 
     if (profile.hasWorkingFilesStore) {
-        store_ = new collections::WorkingFilesStore(headerBar);
+        store_ = new collections::WorkingFilesStore(commands, headerBar);
         headerRow->addWidget(store_);
     }
 

@@ -7,6 +7,7 @@
 class QLabel;
 
 namespace pelvano::reading {
+class CommandBinder;
 class DocumentViewer;
 } // namespace pelvano::reading
 
@@ -21,8 +22,8 @@ namespace pelvano::browser {
 class ReadingArea final : public QWidget {
     Q_OBJECT
 public:
-    ReadingArea(const SectionProfile& profile, reading::DocumentViewer* viewer,
-                QWidget* parent = nullptr);
+    ReadingArea(const SectionProfile& profile, const reading::CommandBinder& commands,
+                reading::DocumentViewer* viewer, QWidget* parent = nullptr);
     ReadingArea(const ReadingArea&) = delete;
     ReadingArea& operator=(const ReadingArea&) = delete;
 

@@ -1,5 +1,7 @@
 #include "browser/search_bar.h"
 
+#include "reading/command_binder.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -18,17 +20,21 @@ constexpr int kBoxWidth = 108;
 constexpr int kRowTop = 6;
 constexpr int kSecondRowTop = 32;
 
-QCheckBox* addCheckBox(QWidget* parent, const char* name, const char* caption, int left) {
+QCheckBox* addCheckBox(QWidget* parent, const char* name, const char* caption, int left,
+                       bool enabled) {
     auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
     box->setObjectName(QString::fromUtf8(name));
     box->setGeometry(left, kSecondRowTop, 70, 20);
-    box->setEnabled(false);
+    box->setEnabled(enabled);
     return box;
 }
 
 } // namespace
 
-SearchBar::SearchBar(const ControlNames& names, QWidget* parent) : QFrame(parent) {
+SearchBar::SearchBar(const ControlNames& names, const reading::CommandBinder& commands,
+                     QWidget* parent)
+    : QFrame(parent) {
+    const bool offered = commands.handles(reading::WindowCommand::Search);
     setObjectName(QStringLiteral("JvXPContainer4"));
     setFixedSize(kPanelWidth, kPanelHeight);
 
@@ -46,23 +52,21 @@ SearchBar::SearchBar(const ControlNames& names, QWidget* parent) : QFrame(parent
     bold.setBold(true);
     wordBox_->setFont(bold);
     wordBox_->setGeometry(kBoxLeft, kRowTop, kBoxWidth, 22);
-    wordBox_->setEnabled(false);
+    wordBox_->setEnabled(offered);
 
     auto* button = new QToolButton(this);
-    button->setObjectName(QString::fromUtf8(names.searchButton));
-    button->setToolTip(QStringLiteral("Aramayı yapmak için tıklayınız"));
     button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     button->setPopupMode(QToolButton::InstantPopup);
     button->setMenu(new QMenu(button));
     button->menu()->setObjectName(QStringLiteral("PopupMenu2"));
     button->setAutoRaise(true);
     button->setGeometry(kBoxLeft + kBoxWidth + 4, kRowTop - 1, 36, 24);
-    button->setEnabled(false);
+    commands.bind(button, reading::WindowCommand::Search, reading::CommandPlace::SearchBar);
 
-    activeBox_ = addCheckBox(this, names.activeBox, "Aktif", kBoxLeft);
+    activeBox_ = addCheckBox(this, names.activeBox, "Aktif", kBoxLeft, offered);
     activeBox_->setToolTip(
         QStringLiteral("Yazılan Kelimeyi Girilen Her sayfada aramak için işaretleyin"));
-    orBox_ = addCheckBox(this, names.orBox, "Veya", kBoxLeft + 72);
+    orBox_ = addCheckBox(this, names.orBox, "Veya", kBoxLeft + 72, offered);
 
     auto* mark = new QLabel(QStringLiteral(" "), this);
     mark->setObjectName(QStringLiteral("Label1"));

@@ -7,14 +7,20 @@
 class QCheckBox;
 class QComboBox;
 
+namespace pelvano::reading {
+class CommandBinder;
+}
+
 namespace pelvano::browser {
 
 // The search controls of the top bar: label, word box, search button, "Aktif" and "Veya".
-// The search itself is not offered yet: the controls are shown disabled.
+// The search button runs the window's search command; the word box and the check boxes
+// are enabled with it.
 class SearchBar final : public QFrame {
     Q_OBJECT
 public:
-    SearchBar(const ControlNames& names, QWidget* parent = nullptr);
+    SearchBar(const ControlNames& names, const reading::CommandBinder& commands,
+              QWidget* parent = nullptr);
     SearchBar(const SearchBar&) = delete;
     SearchBar& operator=(const SearchBar&) = delete;
 

@@ -1,8 +1,13 @@
 #include "browser/section_menus.h"
 
+#include "reading/command_binder.h"
+
+#include <QAction>
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <algorithm>
 
 namespace pelvano::browser {
 namespace {
@@ -14,13 +19,6 @@ QString menuItemName(const char* handler) {
     if (name.endsWith(QLatin1String("Click")))
         name.chop(5);
     return name;
-}
-
-QAction* addDisabled(QMenu* menu, const char* caption, const QString& name = {}) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
-    action->setObjectName(name);
-    action->setEnabled(false);
-    return action;
 }
 
 void buildCategoryMenu(QMenuBar& bar, const SectionProfile& profile,
@@ -65,16 +63,7 @@ void buildFavouritesMenu(QMenuBar& bar, const SectionProfile& profile,
                          const SectionMenuHandlers& handlers) {
     QMenu* menu = bar.addMenu(QString::fromUtf8(profile.menus.favourites));
     menu->menuAction()->setObjectName(QStringLiteral("Poplerlemler1"));
-    QAction* show = menu->addAction(QStringLiteral("Göster"));
-    show->setObjectName(QStringLiteral("Gster1"));
-    QObject::connect(show, &QAction::triggered, menu,
-                     [load = handlers.loadCategory, section = profile.section] {
-                         load(content::favouritesCategory(section));
-                     });
-    addDisabled(menu, "Ekle", QStringLiteral("Ekle1"));
-    addDisabled(menu, "Sil", QStringLiteral("Sil1"));
-    addDisabled(menu, "Tüm Popüler Kayıtları Sil",
-                QString::fromUtf8(profile.names.removeAllFavourites));
+    handlers.commands->addAll(reading::CommandPlace::FavouritesMenu, menu);
 }
 
 void buildHelp(QMenuBar& bar, const MenuCaptions& menus, const SectionMenuHandlers& handlers) {
@@ -106,10 +95,13 @@ void buildSectionMenus(QMenuBar& bar, const SectionProfile& profile,
     buildHelp(bar, menus, handlers);
 
     QMenu* history = bar.addMenu(QString::fromUtf8(menus.searchHistory));
-    addDisabled(history, menus.clearSearchHistory);
-    history->menuAction()->setEnabled(false);
+    const QList<QObject*> historyItems =
+        handlers.commands->addAll(reading::CommandPlace::SearchHistoryMenu, history);
+    history->menuAction()->setEnabled(std::ranges::any_of(historyItems, [](const QObject* item) {
+        return static_cast<const QAction*>(item)->isEnabled();
+    }));
 
-    bar.addAction(QString::fromUtf8(menus.settings))->setEnabled(false);
+    handlers.commands->addAll(reading::CommandPlace::MenuBar, &bar);
 
     QAction* close = bar.addAction(QString::fromUtf8(menus.close));
     QObject::connect(close, &QAction::triggered, &bar, [navigate = handlers.navigate] {

@@ -56,7 +56,8 @@ struct MenuCaptions {
     const char* favourites;
     const char* searchHistory;
     const char* clearSearchHistory;
-    bool categoryMenuEndsWithExit; // separator and "Çıkış"
+    const char* addFavouriteShortcut; // of "Ekle"; empty for none
+    bool categoryMenuEndsWithExit;    // separator and "Çıkış"
 };
 
 struct SectionProfile {

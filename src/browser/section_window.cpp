@@ -5,11 +5,13 @@
 #include "browser/maintenance_tool_bar.h"
 #include "browser/reading_area.h"
 #include "browser/search_bar.h"
+#include "browser/section_commands.h"
 #include "browser/section_menus.h"
 #include "browser/section_profile.h"
 #include "browser/top_bar.h"
 #include "content/content_archive.h"
 #include "content/password_roles.h"
+#include "reading/command_binder.h"
 #include "reading/document_list.h"
 #include "reading/document_viewer.h"
 #include "reading/format_bar.h"
@@ -18,11 +20,14 @@
 #include "reading/panel_status_bar.h"
 #include "reading/status_texts.h"
 #include "reading/viewer_status_panels.h"
+#include "reading/window_bars.h"
+#include "reading/window_state.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
@@ -38,7 +43,10 @@ constexpr int kSeparatorStripHeight = 4;
 SectionWindow::SectionWindow(content::Section section, const reading::SectionContext& context,
                              QWidget* parent)
     : QMainWindow(parent), section_(section), profile_(sectionProfile(section)), context_(context),
-      archive_(std::make_unique<content::ContentArchive>(context.programFolder)) {
+      archive_(std::make_unique<content::ContentArchive>(context.programFolder)),
+      state_(new reading::WindowState(this)),
+      commands_(std::make_unique<reading::CommandBinder>(sectionCommands(profile_),
+                                                         context.commands, *this)) {
     Q_ASSERT(context.settings && context.navigator && context.dialogs);
     setObjectName(content::formName(section));
     setWindowTitle(QString::fromUtf8(profile_.caption));
@@ -46,28 +54,39 @@ SectionWindow::SectionWindow(content::Section section, const reading::SectionCon
     // Without a window manager to maximise it, the window still covers the screen.
     resize(screen()->availableGeometry().size());
     setWindowState(Qt::WindowMaximized);
+    addOwnCommands();
     buildWidgets();
+    showStateInFields();
     runCreationSteps();
 }
 
 SectionWindow::~SectionWindow() = default;
 
+void SectionWindow::addOwnCommands() {
+    using reading::WindowCommand;
+    commands_->addOwn(WindowCommand::ShowTree, [this] { showPanes(PaneLayout::Tree); });
+    commands_->addOwn(WindowCommand::ShowList, [this] { showPanes(PaneLayout::List); });
+    commands_->addOwn(WindowCommand::ShowBoth, [this] { showPanes(PaneLayout::Both); });
+    commands_->addOwn(WindowCommand::FullPage, [this] { showPanes(PaneLayout::FullPage); });
+    commands_->addOwn(WindowCommand::ShowFavourites,
+                      [this] { loadCategory(content::favouritesCategory(section_)); });
+}
+
 void SectionWindow::buildWidgets() {
     viewer_ = new reading::DocumentViewer(profile_.viewer);
-    readPath_ =
-        std::make_unique<reading::ReadPath>(*archive_, *context_.settings, section_, *viewer_);
+    readPath_ = std::make_unique<reading::ReadPath>(*archive_, *context_.settings, section_,
+                                                    *state_, *viewer_);
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* topBar = new TopBar(profile_, central);
+    auto* topBar = new TopBar(profile_, *commands_, central);
     searchBar_ = topBar->searchBar();
-    connect(topBar, &TopBar::paneLayoutChosen, this, &SectionWindow::showPanes);
     column->addWidget(topBar);
 
-    maintenance_ = new MaintenanceToolBar(profile_.names, central);
+    maintenance_ = new MaintenanceToolBar(profile_.names, *commands_, central);
     column->addWidget(maintenance_);
     auto* formatBar = new reading::FormatBar(viewer_, context_.dialogs, central);
     formatBar->hide();
@@ -96,19 +115,30 @@ void SectionWindow::buildWidgets() {
     connect(splitter, &reading::PaneSplitter::aboutToMove, list_->viewport(),
             qOverload<>(&QWidget::update));
     body->addWidget(splitter);
-    readingArea_ = new ReadingArea(profile_, viewer_, central);
+    readingArea_ = new ReadingArea(profile_, *commands_, viewer_, central);
     body->addWidget(readingArea_, 1);
     column->addLayout(body, 1);
     setCentralWidget(central);
 
-    statusBar_ = new reading::PanelStatusBar({20, 650, 150, 50}, this);
-    statusBar_->setObjectName(QStringLiteral("StatusBar1"));
-    setStatusBar(statusBar_);
+    statusBar_ = reading::installStatusBar(*this);
     reading::showViewerMarks(*viewer_, *statusBar_);
 
     buildSectionMenus(*menuBar(), profile_,
                       {.loadCategory = [this](const auto& row) { loadCategory(row); },
-                       .navigate = [this](auto action, auto target) { navigate(action, target); }});
+                       .navigate = [this](auto action, auto target) { navigate(action, target); },
+                       .commands = commands_.get()});
+}
+
+// The fields display the state; an editor typing into the tool bar's fields changes it.
+void SectionWindow::showStateInFields() {
+    QLineEdit* archiveField = maintenance_->archiveNameField();
+    QLineEdit* titleField = maintenance_->titleField();
+    connect(state_, &reading::WindowState::archiveNameChanged, archiveField, &QLineEdit::setText);
+    connect(state_, &reading::WindowState::currentTitleChanged, titleField, &QLineEdit::setText);
+    connect(state_, &reading::WindowState::headerChanged, readingArea_->listHeader(),
+            &QLabel::setText);
+    connect(archiveField, &QLineEdit::textEdited, state_, &reading::WindowState::nameArchive);
+    connect(titleField, &QLineEdit::textEdited, state_, &reading::WindowState::setCurrentTitle);
 }
 
 void SectionWindow::runCreationSteps() {
@@ -123,11 +153,11 @@ void SectionWindow::runCreationSteps() {
 
     const QString startArchive = QString::fromUtf8(content::kStartPageArchive);
     const QString startEntry = QString::fromUtf8(content::kStartPageEntry);
-    reading::reportReadResult(readPath_->UnzipToRichEditG(startArchive, startEntry),
+    reading::reportReadResult(readPath_->UnzipToRichEdit(startArchive, startEntry),
                               *context_.dialogs, this);
     if (profile_.fillsStartPageFields) {
-        maintenance_->archiveNameField()->setText(startArchive);
-        maintenance_->titleField()->setText(startEntry);
+        state_->showArchive(startArchive, nullptr);
+        state_->setCurrentTitle(startEntry);
     }
     statusBar_->setPanelText(1, reading::windowStartStatusText(*context_.settings));
 }

@@ -5,15 +5,18 @@
 #include "content/section.h"
 #include "reading/read_path.h"
 #include "reading/section_context.h"
+#include "reading/window_access.h"
 
 #include <QMainWindow>
 
 #include <memory>
 
 namespace pelvano::reading {
+class CommandBinder;
 class DocumentList;
 class DocumentViewer;
 class PanelStatusBar;
+class WindowState;
 } // namespace pelvano::reading
 
 namespace pelvano::content {
@@ -30,8 +33,9 @@ struct SectionProfile;
 
 // A reading window (tax TForm1, company law TForm3, social security TForm4, accountancy
 // TForm9): category tree, document list and viewer, built from the section's profile.
-// It deletes itself when closed.
-class SectionWindow final : public QMainWindow {
+// Its commands come from its command table, their handlers from the features in the
+// context. It deletes itself when closed.
+class SectionWindow final : public QMainWindow, public reading::WindowAccess {
     Q_OBJECT
 public:
     SectionWindow(content::Section section, const reading::SectionContext& context,
@@ -39,8 +43,6 @@ public:
     ~SectionWindow() override;
     SectionWindow(const SectionWindow&) = delete;
     SectionWindow& operator=(const SectionWindow&) = delete;
-
-    content::Section section() const { return section_; }
 
     // Fills the document list from a row of this window's catalogue and opens its first
     // document; an unreadable archive is reported and leaves the list empty.
@@ -52,6 +54,13 @@ public:
     void showPanes(PaneLayout layout);
     int ArchiveBusy() const;
 
+    content::Section section() const override { return section_; }
+    reading::WindowState& state() override { return *state_; }
+    reading::DocumentViewer& viewer() override { return *viewer_; }
+    reading::DocumentList& documentList() override { return *list_; }
+    dialogs::UserDialogs& dialogs() override { return *context_.dialogs; }
+    QWidget* widget() override { return this; }
+
 signals:
     // The window has left the screen (its closing work is done); it is deleted later.
     void closed();
@@ -61,6 +70,8 @@ protected:
 
 private:
     void buildWidgets();
+    void addOwnCommands();
+    void showStateInFields();
     void runCreationSteps();
     void navigate(content::NavigationAction action, content::Section target);
 
@@ -68,6 +79,8 @@ private:
     const SectionProfile& profile_;
     reading::SectionContext context_;
     std::unique_ptr<content::ContentArchive> archive_;
+    reading::WindowState* state_;
+    std::unique_ptr<reading::CommandBinder> commands_;
     reading::DocumentViewer* viewer_ = nullptr;
     std::unique_ptr<reading::ReadPath> readPath_;
     CategoryTree* tree_ = nullptr;

@@ -1,22 +1,18 @@
 #include "browser/section_window.h"
 
 #include "browser/category_listing.h"
-#include "browser/category_tree.h"
-#include "browser/maintenance_tool_bar.h"
 #include "browser/reading_area.h"
 #include "browser/search_bar.h"
 #include "browser/section_profile.h"
 #include "collections/working_files_store.h"
-#include "content/password_roles.h"
 #include "dialogs/user_dialogs.h"
 #include "reading/document_list.h"
 #include "reading/document_viewer.h"
 #include "reading/panel_status_bar.h"
 #include "reading/status_texts.h"
+#include "reading/window_state.h"
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
 
 namespace pelvano::browser {
 
@@ -28,19 +24,19 @@ void SectionWindow::loadCategory(const content::CategoryDescriptor& row) {
     viewer_->clear();
     const std::optional<CategoryListing> listing = listCategory(*archive_, row);
 
-    maintenance_->archiveNameField()->setText(row.archiveName());
-    readingArea_->listHeader()->setText(row.headerText());
+    state_->showArchive(row.archiveName(), &row);
+    state_->setHeader(row.headerText());
     if (row.readOnly)
         viewer_->setReadOnly(true);
     if (auto* store = readingArea_->workingFilesStore();
         store && row.saveButton != content::SaveButtonEffect::Unchanged)
         store->setStoreAllowed(row.saveButton == content::SaveButtonEffect::Enable);
     if (!listing) {
-        context_.dialogs->inform(this,
-                                 QStringLiteral("Could not open \"%1\"!").arg(row.archiveName()));
+        context_.dialogs->inform(this, reading::couldNotOpenText(row.archiveName()));
         return;
     }
 
+    state_->setTitles(listing->titles);
     list_->showTitles(listing->titles);
     list_->setCurrentRow(listing->openedRow);
     ListBox1Click();
@@ -52,12 +48,9 @@ void SectionWindow::ListBox1Click() {
     if (list_->currentRow() < 0)
         return;
     const QString title = list_->currentTitle();
-    const QString archive = maintenance_->archiveNameField()->text();
-    reading::reportReadResult(content::isStartPageArchive(archive)
-                                  ? readPath_->UnzipToRichEditG(archive, title)
-                                  : readPath_->UnzipToRichEdit(archive, title),
+    reading::reportReadResult(readPath_->UnzipToRichEdit(state_->archiveName(), title),
                               *context_.dialogs, this);
-    maintenance_->titleField()->setText(title);
+    state_->setCurrentTitle(title);
 }
 
 void SectionWindow::dispatchNodeKey(int nodeKey) {

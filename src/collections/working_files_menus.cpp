@@ -1,5 +1,7 @@
 #include "collections/working_files_menus.h"
 
+#include "reading/command_binder.h"
+
 #include <QMenu>
 #include <QMenuBar>
 
@@ -31,7 +33,7 @@ const MenuItem kMenuItems[] = {
     {"   Diğer Bölümler       ", "Programdan Çık", Command::CloseWindow},
     {"  Yardım      ", "Yardım", Command::Navigate, NavigationAction::OpenHelp},
     {"  Yardım      ", "Hakkında", Command::Navigate, NavigationAction::ShowAbout},
-    {"  Dosya Sil         ", "  Dosya Sil   ", Command::DeleteFile},
+    {"  Dosya Sil         ", "", Command::DeleteFile},
     {"  Çıkış     ", nullptr, Command::Navigate, NavigationAction::ReturnToLauncher},
 };
 // clang-format on
@@ -55,7 +57,6 @@ void bind(QAction* action, const MenuItem& item, const WorkingFilesMenuHandlers&
         QObject::connect(action, &QAction::triggered, action, handlers.closeWindow);
         return;
     case Command::DeleteFile:
-        action->setEnabled(false);
         return;
     case Command::Hidden:
         action->setVisible(false);
@@ -68,6 +69,10 @@ void bind(QAction* action, const MenuItem& item, const WorkingFilesMenuHandlers&
 void buildWorkingFilesMenus(QMenuBar& bar, const WorkingFilesMenuHandlers& handlers) {
     for (const MenuItem& item : kMenuItems) {
         const QString menu = QString::fromUtf8(item.menu);
+        if (item.command == Command::DeleteFile) {
+            handlers.commands->addAll(reading::CommandPlace::FileMenu, menuTitled(bar, menu));
+            continue;
+        }
         QAction* action = item.item == nullptr
                               ? bar.addAction(menu)
                               : menuTitled(bar, menu)->addAction(QString::fromUtf8(item.item));

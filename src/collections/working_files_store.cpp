@@ -1,5 +1,7 @@
 #include "collections/working_files_store.h"
 
+#include "reading/command_binder.h"
+
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QStyle>
@@ -7,21 +9,21 @@
 
 namespace pelvano::collections {
 
-WorkingFilesStore::WorkingFilesStore(QWidget* parent) : QWidget(parent) {
+WorkingFilesStore::WorkingFilesStore(const reading::CommandBinder& commands, QWidget* parent)
+    : QWidget(parent) {
     const QString prompt = QStringLiteral("Saklanacak dosya adını buraya giriniz");
     auto* name = new QLineEdit(prompt, this);
     name->setObjectName(QStringLiteral("Edit1"));
     name->setToolTip(prompt);
     name->setFixedWidth(250);
     name->setCursorPosition(0);
-    name->setEnabled(false);
+    name->setEnabled(commands.handles(reading::WindowCommand::StoreWorkingFile));
 
     auto* button = new QToolButton(this);
-    button->setObjectName(QStringLiteral("tfXPButton20"));
-    button->setToolTip(QStringLiteral("Dosyayı Sakla"));
     button->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     button->setAutoRaise(true);
-    button->setEnabled(false);
+    commands.bind(button, reading::WindowCommand::StoreWorkingFile,
+                  reading::CommandPlace::HeaderBar);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -4,15 +4,19 @@
 
 class QToolButton;
 
+namespace pelvano::reading {
+class CommandBinder;
+}
+
 namespace pelvano::collections {
 
 // The name field and "Dosyayı Sakla" that copy the open document into the working files.
-// Categories allow or forbid the copy; the copy itself is not offered yet, so the
-// controls stay disabled and only the allowance is kept.
+// Categories allow or forbid the copy; the copy is the window's store command, and without
+// a handler for it both controls stay disabled.
 class WorkingFilesStore final : public QWidget {
     Q_OBJECT
 public:
-    explicit WorkingFilesStore(QWidget* parent = nullptr);
+    explicit WorkingFilesStore(const reading::CommandBinder& commands, QWidget* parent = nullptr);
     WorkingFilesStore(const WorkingFilesStore&) = delete;
     WorkingFilesStore& operator=(const WorkingFilesStore&) = delete;
 

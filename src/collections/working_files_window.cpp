@@ -1,11 +1,13 @@
 #include "collections/working_files_window.h"
 
+#include "collections/working_files_commands.h"
 #include "collections/working_files_listing.h"
 #include "collections/working_files_menus.h"
 #include "collections/working_files_top_bar.h"
 #include "content/content_archive.h"
 #include "content/password_roles.h"
 #include "dialogs/user_dialogs.h"
+#include "reading/command_binder.h"
 #include "reading/document_list.h"
 #include "reading/document_viewer.h"
 #include "reading/navigation_command.h"
@@ -14,6 +16,8 @@
 #include "reading/read_path.h"
 #include "reading/status_texts.h"
 #include "reading/viewer_status_panels.h"
+#include "reading/window_bars.h"
+#include "reading/window_state.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -47,12 +51,18 @@ QLineEdit* hiddenField(const char* name, QWidget* parent) {
 
 WorkingFilesWindow::WorkingFilesWindow(const reading::SectionContext& context, QWidget* parent)
     : QMainWindow(parent), context_(context),
-      archive_(std::make_unique<content::ContentArchive>(context.programFolder)) {
+      archive_(std::make_unique<content::ContentArchive>(context.programFolder)),
+      state_(new reading::WindowState(this)),
+      commands_(std::make_unique<reading::CommandBinder>(workingFilesCommands(), context.commands,
+                                                         *this)) {
     Q_ASSERT(context.settings && context.navigator && context.dialogs);
     setObjectName(QStringLiteral("TForm7"));
     setWindowTitle(QStringLiteral("Nivora Pelvano - Çalışma Dosyaları"));
     setAttribute(Qt::WA_DeleteOnClose);
+    commands_->addOwn(reading::WindowCommand::ShowBoth, [this] { showList(true); });
+    commands_->addOwn(reading::WindowCommand::FullPage, [this] { showList(false); });
     buildWidgets();
+    showStateInFields();
     FormCreate();
 }
 
@@ -60,14 +70,13 @@ WorkingFilesWindow::~WorkingFilesWindow() = default;
 
 void WorkingFilesWindow::buildWidgets() {
     viewer_ = new reading::DocumentViewer(editableViewer());
-    readPath_ = std::make_unique<reading::ReadPath>(*archive_, *context_.settings,
-                                                    content::Section::WorkingFiles, *viewer_);
+    readPath_ = std::make_unique<reading::ReadPath>(
+        *archive_, *context_.settings, content::Section::WorkingFiles, *state_, *viewer_);
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    topBar_ = new WorkingFilesTopBar(viewer_, context_.dialogs, central);
-    connect(topBar_, &WorkingFilesTopBar::listShown, this, &WorkingFilesWindow::showList);
+    topBar_ = new WorkingFilesTopBar(*commands_, viewer_, context_.dialogs, central);
     column->addWidget(topBar_);
     archiveNameField_ = hiddenField("Edit2", central);
     titleField_ = hiddenField("Edit6", central);
@@ -87,9 +96,7 @@ void WorkingFilesWindow::buildWidgets() {
     column->addLayout(body, 1);
     setCentralWidget(central);
 
-    statusBar_ = new reading::PanelStatusBar({20, 650, 150, 50}, this);
-    statusBar_->setObjectName(QStringLiteral("StatusBar1"));
-    setStatusBar(statusBar_);
+    statusBar_ = reading::installStatusBar(*this);
     reading::showViewerMarks(*viewer_, *statusBar_);
 
     buildWorkingFilesMenus(*menuBar(),
@@ -97,22 +104,22 @@ void WorkingFilesWindow::buildWidgets() {
                                 [this](content::NavigationAction action, content::Section target) {
                                     reading::performNavigation(*context_.navigator, action, target);
                                 },
-                            .closeWindow = [this] { close(); }});
+                            .closeWindow = [this] { close(); },
+                            .commands = commands_.get()});
 }
 
-// The name field with "Dosyayı Sakla" at its right end, above the viewer. Storing is not
-// offered yet: both stay disabled.
+// The name field with "Dosyayı Sakla" at its right end, above the viewer; both work only
+// when a feature handles the store command.
 QWidget* WorkingFilesWindow::buildReadingColumn(QWidget* parent) {
     auto* area = new QWidget(parent);
     nameField_ = new QLineEdit(QString::fromUtf8(kNameFieldText), area);
     nameField_->setObjectName(QStringLiteral("Edit1"));
     nameField_->setToolTip(QString::fromUtf8(kNameFieldText));
-    nameField_->setEnabled(false);
+    nameField_->setEnabled(commands_->handles(reading::WindowCommand::StoreWorkingFile));
     storeButton_ = new QToolButton(area);
-    storeButton_->setObjectName(QStringLiteral("ToolButton3"));
-    storeButton_->setToolTip(QStringLiteral("Dosyayı Sakla"));
     storeButton_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    storeButton_->setEnabled(false);
+    commands_->bind(storeButton_, reading::WindowCommand::StoreWorkingFile,
+                    reading::CommandPlace::HeaderBar);
     auto* nameRow = new QHBoxLayout;
     nameRow->setContentsMargins(2, 1, 2, 1);
     nameRow->addWidget(nameField_, 1);
@@ -126,12 +133,20 @@ QWidget* WorkingFilesWindow::buildReadingColumn(QWidget* parent) {
     return area;
 }
 
+// The fields display the state; nothing reads them back.
+void WorkingFilesWindow::showStateInFields() {
+    connect(state_, &reading::WindowState::archiveNameChanged, archiveNameField_,
+            &QLineEdit::setText);
+    connect(state_, &reading::WindowState::currentTitleChanged, titleField_, &QLineEdit::setText);
+    connect(state_, &reading::WindowState::headerChanged, topBar_->listHeader(), &QLabel::setText);
+}
+
 // The working files are listed first, then the start page is shown; no working file is open.
 void WorkingFilesWindow::FormCreate() {
     Anonimirketler1Click();
     reading::reportReadResult(
-        readPath_->UnzipToRichEditG(QString::fromLatin1(content::kStartPageArchive),
-                                    QString::fromLatin1(content::kStartPageEntry)),
+        readPath_->UnzipToRichEdit(QString::fromLatin1(content::kStartPageArchive),
+                                   QString::fromLatin1(content::kStartPageEntry)),
         *context_.dialogs, this);
     statusBar_->setPanelText(1, reading::windowStartStatusText(*context_.settings));
 }
@@ -140,14 +155,15 @@ void WorkingFilesWindow::Anonimirketler1Click() {
     const QString archiveName = QString::fromLatin1(content::kWorkingFilesArchive);
     viewer_->clear();
     list_->clearTitles();
-    archiveNameField_->setText(archiveName);
+    state_->showArchive(archiveName, nullptr);
     viewer_->setReadOnly(false);
-    topBar_->listHeader()->setText(QStringLiteral("ÇALIŞMA DOSYALARI "));
+    state_->setHeader(QStringLiteral("ÇALIŞMA DOSYALARI "));
     const std::optional<QStringList> names = listWorkingFiles(*archive_);
     if (!names) {
-        context_.dialogs->inform(this, QStringLiteral("Could not open \"%1\"!").arg(archiveName));
+        context_.dialogs->inform(this, reading::couldNotOpenText(archiveName));
         return;
     }
+    state_->setTitles(*names);
     list_->showTitles(*names);
     list_->setCurrentRow(names->isEmpty() ? -1 : 0);
 }
@@ -157,9 +173,9 @@ void WorkingFilesWindow::ListBox1Click() {
         return;
     viewer_->clear();
     const QString title = list_->currentTitle();
-    reading::reportReadResult(readPath_->UnzipToRichEdit(archiveNameField_->text(), title),
+    reading::reportReadResult(readPath_->UnzipToRichEdit(state_->archiveName(), title),
                               *context_.dialogs, this);
-    titleField_->setText(title);
+    state_->setCurrentTitle(title);
     nameField_->setText(title);
 }
 

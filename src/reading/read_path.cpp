@@ -4,32 +4,29 @@
 #include "content/password_roles.h"
 #include "dialogs/user_dialogs.h"
 #include "reading/document_viewer.h"
+#include "reading/window_state.h"
 
 #include <QScopeGuard>
 
 namespace pelvano::reading {
 
 ReadPath::ReadPath(content::ContentArchive& archive, const content::InstallSettings& settings,
-                   content::Section section, DocumentViewer& viewer)
-    : archive_(archive), settings_(settings), section_(section), viewer_(viewer) {}
+                   content::Section section, WindowState& state, DocumentViewer& viewer)
+    : archive_(archive), settings_(settings), section_(section), state_(state), viewer_(viewer) {}
+
+int ReadPath::ArchiveBusy() const {
+    return state_.busy() ? 1 : 0;
+}
 
 ReadPath::Result ReadPath::UnzipToRichEdit(const QString& archiveName, const QString& title) {
-    return read(archiveName, title, content::contentPasswordRole(section_));
-}
-
-ReadPath::Result ReadPath::UnzipToRichEditG(const QString& archiveName, const QString& title) {
-    return read(archiveName, title, content::PasswordRole::StartPage);
-}
-
-ReadPath::Result ReadPath::read(const QString& archiveName, const QString& title,
-                                content::PasswordRole role) {
-    if (archive_.isBusy() || archiveBusy_ == 1)
+    if (archive_.isBusy() || state_.busy())
         return Result::Busy;
-    archiveBusy_ = 1;
-    const auto idle = qScopeGuard([this] { archiveBusy_ = 0; });
+    state_.setBusy(true);
+    const auto idle = qScopeGuard([this] { state_.setBusy(false); });
     if (!archive_.OpenArchive(archiveName))
         return Result::NotRead;
-    const auto data = archive_.ExtractEntry(title, settings_.password(role));
+    const auto data = archive_.ExtractEntry(
+        title, settings_.password(content::archivePasswordRole(section_, archiveName)));
     if (!data)
         return Result::NotRead;
     return viewer_.loadEntryData(*data) ? Result::Loaded : Result::LoadFailed;

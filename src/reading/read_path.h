@@ -18,9 +18,11 @@ class ContentArchive;
 namespace pelvano::reading {
 
 class DocumentViewer;
+class WindowState;
 
 // Takes one entry of an archive into the window's viewer, guarded against a read that
-// starts while another one is running.
+// starts while another one is running. The password is the one the archive's role asks
+// for in this window (start page, working files, the window's own content).
 class ReadPath {
 public:
     enum class Result {
@@ -31,26 +33,21 @@ public:
     };
 
     ReadPath(content::ContentArchive& archive, const content::InstallSettings& settings,
-             content::Section section, DocumentViewer& viewer);
+             content::Section section, WindowState& state, DocumentViewer& viewer);
     ReadPath(const ReadPath&) = delete;
     ReadPath& operator=(const ReadPath&) = delete;
 
-    // With the window's own content password.
     Result UnzipToRichEdit(const QString& archiveName, const QString& title);
-    // With the start-page password.
-    Result UnzipToRichEditG(const QString& archiveName, const QString& title);
 
     // 1 while an entry is being read into the viewer, else 0.
-    int ArchiveBusy() const { return archiveBusy_; }
+    int ArchiveBusy() const;
 
 private:
-    Result read(const QString& archiveName, const QString& title, content::PasswordRole role);
-
     content::ContentArchive& archive_;
     const content::InstallSettings& settings_;
     content::Section section_;
+    WindowState& state_;
     DocumentViewer& viewer_;
-    int archiveBusy_ = 0;
 };
 
 // A document that cannot be read leaves the viewer empty; only rich text that fails to load

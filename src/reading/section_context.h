@@ -10,6 +10,7 @@ class UserDialogs;
 
 namespace pelvano::reading {
 
+class CommandHandlers;
 class Navigator;
 
 // What every section window is given by the application shell.
@@ -18,6 +19,9 @@ struct SectionContext {
     const content::InstallSettings* settings = nullptr;
     Navigator* navigator = nullptr;
     dialogs::UserDialogs* dialogs = nullptr;
+    // The handlers of the features offered; null offers none, and their commands are shown
+    // disabled.
+    const CommandHandlers* commands = nullptr;
 };
 
 } // namespace pelvano::reading

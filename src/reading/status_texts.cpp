@@ -11,4 +11,8 @@ QString windowStartStatusText(const content::InstallSettings& settings) {
     return settings.bannerTextWithPhone() + QLatin1Char(' ') + QString::fromUtf8(kVersionText);
 }
 
+QString couldNotOpenText(const QString& archiveName) {
+    return QStringLiteral("Could not open \"%1\"!").arg(archiveName);
+}
+
 } // namespace pelvano::reading

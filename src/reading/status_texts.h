@@ -14,5 +14,7 @@ QString categoryStatusText(const content::InstallSettings& settings,
                            const content::CategoryDescriptor& row);
 // The status text of a new window: banner with telephone, a blank, the version text.
 QString windowStartStatusText(const content::InstallSettings& settings);
+// The message of an archive whose directory cannot be read.
+QString couldNotOpenText(const QString& archiveName);
 
 } // namespace pelvano::reading

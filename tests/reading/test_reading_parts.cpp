@@ -1,8 +1,5 @@
-// The pieces under the window: list order of a category, the read path and its busy
-// guard, and the measured item heights of the document list.
-#include "window_fixture.h"
-
-#include "browser/category_listing.h"
+// The pieces both window kinds read with: the read path, its passwords and busy guard, and
+// the measured and drawn items of the document list.
 #include "content/content_archive.h"
 #include "reading/document_item_delegate.h"
 #include "reading/document_list.h"
@@ -10,6 +7,8 @@
 #include "reading/document_viewer.h"
 #include "reading/read_path.h"
 #include "reading/title_wrap.h"
+#include "reading/window_state.h"
+#include "support/fixture_library.h"
 
 #include <QImage>
 #include <QPainter>
@@ -17,51 +16,46 @@
 #include <QTest>
 
 using namespace pelvano;
-using namespace pelvano::browser;
-using namespace pelvano::browser::testing;
 using namespace pelvano::testing;
 
-class SectionWindowPartsTest : public QObject {
+class ReadingPartsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void listOrder_data() {
-        QTest::addColumn<content::ListOrder>("order");
-        QTest::addColumn<QStringList>("titles");
-        QTest::addColumn<int>("openedRow");
-        // "b" sorts before "C" alphabetically, but after it in byte order.
-        QTest::newRow("sorted") << content::ListOrder::Sorted
-                                << QStringList{"2010/1", "2011/1", "b", "C"} << 0;
-        QTest::newRow("descending")
-            << content::ListOrder::Descending << QStringList{"b", "C", "2011/1", "2010/1"} << 0;
-        QTest::newRow("open first") << content::ListOrder::OpenFirstThenDescending
-                                    << QStringList{"b", "C", "2011/1", "2010/1"} << 3;
-    }
-
-    void listOrder() {
-        QFETCH(content::ListOrder, order);
-        QFETCH(QStringList, titles);
-        QFETCH(int, openedRow);
-        const CategoryListing listing = orderCategoryTitles({"C", "2011/1", "b", "2010/1"}, order);
-        QCOMPARE(listing.titles, titles);
-        QCOMPARE(listing.openedRow, openedRow);
-        QCOMPARE(orderCategoryTitles({}, order).openedRow, -1);
+    // Every read takes the password of the archive's role in the window: the start page
+    // with its own, the working files with the section password, content with the window's.
+    void readPathPasswords_data() {
+        QTest::addColumn<content::Section>("section");
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("tax content") << content::Section::Tax << "kdvmd.dan" << true;
+        QTest::newRow("tax archive elsewhere")
+            << content::Section::CompanyLaw << "kdvmd.dan" << false;
+        QTest::newRow("start page, tax") << content::Section::Tax << "basla.dan" << true;
+        QTest::newRow("start page, accountancy")
+            << content::Section::Accountancy << "basla.dan" << true;
+        QTest::newRow("working files, tax") << content::Section::Tax << "aa.dan" << true;
+        QTest::newRow("working files") << content::Section::WorkingFiles << "aa.dan" << true;
+        QTest::newRow("missing archive") << content::Section::Tax << "yok.dan" << false;
     }
 
     void readPathPasswords() {
+        QFETCH(content::Section, section);
+        QFETCH(QString, archive);
+        QFETCH(bool, loaded);
         FixtureLibrary library;
         library.writeArchive("kdvmd.dan", content::PasswordRole::TaxArchive,
-                             {{"Madde 1", fixtureDocument("kdvmd.dan", "Madde 1")}});
-        content::ContentArchive archive(library.folder());
+                             {{"basla", fixtureDocument("kdvmd.dan", "basla")}});
+        library.writeArchive("aa.dan", content::PasswordRole::SectionArchive,
+                             {{"basla", fixtureDocument("aa.dan", "basla")}});
+        content::ContentArchive contents(library.folder());
+        reading::WindowState state;
         reading::DocumentViewer viewer({});
-        reading::ReadPath path(archive, library.settings(), content::Section::Tax, viewer);
+        reading::ReadPath path(contents, library.settings(), section, state, viewer);
 
-        QCOMPARE(path.UnzipToRichEdit("kdvmd.dan", "Madde 1"), reading::ReadPath::Result::Loaded);
-        QCOMPARE(viewer.toPlainText(), QStringLiteral("Belge kdvmd.dan / Madde 1"));
-        QCOMPARE(path.UnzipToRichEditG("kdvmd.dan", "Madde 1"), reading::ReadPath::Result::NotRead);
-        QCOMPARE(path.UnzipToRichEditG("basla.dan", "basla"), reading::ReadPath::Result::Loaded);
-        QCOMPARE(path.UnzipToRichEdit("basla.dan", "basla"), reading::ReadPath::Result::NotRead);
-        QCOMPARE(path.UnzipToRichEdit("yok.dan", "Madde 1"), reading::ReadPath::Result::NotRead);
+        QCOMPARE(path.UnzipToRichEdit(archive, "basla") == reading::ReadPath::Result::Loaded,
+                 loaded);
+        QCOMPARE(viewer.toPlainText().isEmpty(), !loaded);
         QCOMPARE(path.ArchiveBusy(), 0);
     }
 
@@ -74,7 +68,8 @@ private slots:
             {{"A", fixtureDocument("dvmd.dan", "A")}, {"B", fixtureDocument("dvmd.dan", "B")}});
         content::ContentArchive archive(library.folder());
         reading::DocumentViewer viewer({});
-        reading::ReadPath path(archive, library.settings(), content::Section::Tax, viewer);
+        reading::WindowState state;
+        reading::ReadPath path(archive, library.settings(), content::Section::Tax, state, viewer);
         QList<reading::ReadPath::Result> nested;
         QList<int> busyDuringLoad;
         connect(&viewer, &QTextEdit::textChanged, this, [&] {
@@ -92,6 +87,7 @@ private slots:
 
     // Heights are measured once: at least 34 pixels, more for a title that wraps, and
     // unchanged when the list is resized.
+
     void itemHeights() {
         reading::DocumentList list;
         list.setFixedWidth(225);
@@ -169,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SectionWindowPartsTest)
-#include "test_section_window_parts.moc"
+QTEST_MAIN(ReadingPartsTest)
+#include "test_reading_parts.moc"

@@ -1,0 +1,44 @@
+#include "reading/window_bars.h"
+
+#include "reading/panel_status_bar.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QMainWindow>
+#include <QToolButton>
+
+namespace pelvano::reading {
+namespace {
+
+constexpr int kTopBarHeight = 62;
+
+} // namespace
+
+void shapeTopBar(QFrame& bar) {
+    bar.setFixedHeight(kTopBarHeight);
+    bar.setFrameShape(QFrame::StyledPanel);
+    auto* row = new QHBoxLayout(&bar);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
+}
+
+QToolButton* makeTopBarButton(const char* name, const char* hint, QStyle::StandardPixmap picture,
+                              QWidget* bar) {
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setToolTip(QString::fromUtf8(hint));
+    button->setIcon(bar->style()->standardIcon(picture));
+    button->setIconSize({32, 32});
+    button->setFixedSize(56, 56);
+    button->setAutoRaise(true);
+    return button;
+}
+
+PanelStatusBar* installStatusBar(QMainWindow& window) {
+    auto* bar = new PanelStatusBar({20, 650, 150, 50}, &window);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    window.setStatusBar(bar);
+    return bar;
+}
+
+} // namespace pelvano::reading

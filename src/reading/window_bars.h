@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStyle>
+
+class QFrame;
+class QMainWindow;
+class QToolButton;
+class QWidget;
+
+namespace pelvano::reading {
+
+class PanelStatusBar;
+
+// Makes the frame the bar above a window's panes: 62 pixels high, its controls in a row.
+void shapeTopBar(QFrame& bar);
+// A large flat button of a top bar (56 × 56, 32-pixel picture), named and hinted.
+QToolButton* makeTopBarButton(const char* name, const char* hint, QStyle::StandardPixmap picture,
+                              QWidget* bar);
+// The window's status bar `StatusBar1`: panels of 20, 650, 150 and 50 pixels for the mark,
+// the status text, the caret position and the modified mark.
+PanelStatusBar* installStatusBar(QMainWindow& window);
+
+} // namespace pelvano::reading

@@ -1,0 +1,38 @@
+// The order in which a category's titles are listed.
+#include "browser/category_listing.h"
+
+#include <QTest>
+
+using namespace pelvano;
+using namespace pelvano::browser;
+
+class CategoryListingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listOrder_data() {
+        QTest::addColumn<content::ListOrder>("order");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<int>("openedRow");
+        // "b" sorts before "C" alphabetically, but after it in byte order.
+        QTest::newRow("sorted") << content::ListOrder::Sorted
+                                << QStringList{"2010/1", "2011/1", "b", "C"} << 0;
+        QTest::newRow("descending")
+            << content::ListOrder::Descending << QStringList{"b", "C", "2011/1", "2010/1"} << 0;
+        QTest::newRow("open first") << content::ListOrder::OpenFirstThenDescending
+                                    << QStringList{"b", "C", "2011/1", "2010/1"} << 3;
+    }
+
+    void listOrder() {
+        QFETCH(content::ListOrder, order);
+        QFETCH(QStringList, titles);
+        QFETCH(int, openedRow);
+        const CategoryListing listing = orderCategoryTitles({"C", "2011/1", "b", "2010/1"}, order);
+        QCOMPARE(listing.titles, titles);
+        QCOMPARE(listing.openedRow, openedRow);
+        QCOMPARE(orderCategoryTitles({}, order).openedRow, -1);
+    }
+};
+
+QTEST_GUILESS_MAIN(CategoryListingTest)
+#include "test_category_listing.moc"
