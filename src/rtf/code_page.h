@@ -2,9 +2,9 @@
 
 #include <array>
 
-// Single-byte code pages as 256-entry tables, built once from the platform converter, so that
-// decoding a byte is one lookup. A table entry of 0 marks a byte that yields no character
-// (control bytes other than tab).
+// The reader's view of the single-byte code pages (content/codepage.h): 256-entry tables,
+// built once, so that decoding a byte is one lookup. A table entry of 0 marks a byte that
+// yields no character (control bytes other than tab).
 namespace pelvano::rtf {
 
 struct CodePage {
