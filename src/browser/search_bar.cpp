@@ -56,7 +56,7 @@ SearchBar::SearchBar(const ControlNames& names, const reading::CommandBinder& co
 
     auto* button = new QToolButton(this);
     button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    button->setPopupMode(QToolButton::InstantPopup);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
     button->setMenu(new QMenu(button));
     button->menu()->setObjectName(QStringLiteral("PopupMenu2"));
     button->setAutoRaise(true);

@@ -18,6 +18,7 @@ add_library(pelvano_archive STATIC
   entry_writer.h entry_writer.cpp
   archive_reader.h archive_reader.cpp
   content_archive.h content_archive.cpp
+  local_time_zone.h local_time_zone.cpp
 )
 target_include_directories(pelvano_archive PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(pelvano_archive PUBLIC Qt6::Core pelvano_codepage PRIVATE PkgConfig::LIBZIP)

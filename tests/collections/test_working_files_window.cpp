@@ -1,4 +1,7 @@
 #include "collections/working_files_window.h"
+#include "reading/command_handlers.h"
+#include "reading/window_access.h"
+#include "reading/window_state.h"
 #include "content/codepage.h"
 #include "reading/document_list.h"
 #include "reading/document_viewer.h"
@@ -28,11 +31,18 @@ QByteArray workingFile(const QString& name) {
            QByteArrayLiteral("} dilek\\'e7e metni\\par}");
 }
 
+reading::SectionContext withCommands(reading::SectionContext context,
+                                     const reading::CommandHandlers* commands) {
+    context.commands = commands;
+    return context;
+}
+
 // A working-files window on the library; the window deletes itself when closed.
 struct Opened {
     QPointer<WorkingFilesWindow> window;
 
-    explicit Opened(FixtureLibrary& library) : window(new WorkingFilesWindow(library.context())) {
+    explicit Opened(FixtureLibrary& library, const reading::CommandHandlers* commands = nullptr)
+        : window(new WorkingFilesWindow(withCommands(library.context(), commands))) {
         window->resize(1000, 700);
         window->show();
     }
@@ -78,6 +88,7 @@ private slots:
     void layoutButtonsShowAndHideTheList();
     void menusNavigate_data();
     void menusNavigate();
+    void handledCommandsRunWithTheWindowState();
 };
 
 void TestWorkingFilesWindow::opensOnTheStartPageWithTheListedFiles() {
@@ -220,6 +231,38 @@ void TestWorkingFilesWindow::menusNavigate() {
     if (closes) {
         QTRY_VERIFY(opened.window.isNull());
     }
+}
+
+
+// The store button, the name field and the delete menu follow the features' handlers, which
+// run with the window's state: "aa.dan" and the working file opened last.
+void TestWorkingFilesWindow::handledCommandsRunWithTheWindowState() {
+    FixtureLibrary library;
+    library.writeArchive(QStringLiteral("aa.dan"), content::PasswordRole::SectionArchive,
+                         {{QStringLiteral("Dilekçe"), workingFile(QStringLiteral("D"))}});
+    QStringList ran;
+    reading::CommandHandlers handlers;
+    for (const auto command : {reading::WindowCommand::StoreWorkingFile,
+                               reading::WindowCommand::DeleteWorkingFile}) {
+        handlers.add(command, [&ran, command](reading::WindowAccess& window) {
+            ran << QStringLiteral("%1 %2 %3")
+                       .arg(int(command))
+                       .arg(window.state().archiveName(), window.state().currentTitle());
+        });
+    }
+    const Opened opened(library, &handlers);
+    opened.click(0);
+
+    QVERIFY(opened.child<QLineEdit>("Edit1")->isEnabled());
+    opened.child<QToolButton>("ToolButton3")->click();
+    opened.menuItem(QStringLiteral("  Dosya Sil   "))->trigger();
+    QCOMPARE(ran, (QStringList{
+                      QStringLiteral("%1 aa.dan Dilekçe")
+                          .arg(int(reading::WindowCommand::StoreWorkingFile)),
+                      QStringLiteral("%1 aa.dan Dilekçe")
+                          .arg(int(reading::WindowCommand::DeleteWorkingFile)),
+                  }));
+    QVERIFY(!opened.child<QToolButton>("PrintPreviewButton")->isEnabled());
 }
 
 QTEST_MAIN(TestWorkingFilesWindow)

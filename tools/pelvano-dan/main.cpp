@@ -1,5 +1,6 @@
 #include "archive_commands.h"
 #include "arguments.h"
+#include "content/local_time_zone.h"
 #include "corpus.h"
 #include "demo_library.h"
 #include "tool_output.h"
@@ -32,6 +33,7 @@ ExitStatus run(const Invocation& invocation) {
 } // namespace
 
 int main(int argc, char** argv) {
+    pelvano::content::pinLocalTimeZone();
     QCoreApplication application(argc, argv);
     const auto parsed = parseArguments(application.arguments().mid(1));
     if (const auto* problem = std::get_if<UsageProblem>(&parsed)) {

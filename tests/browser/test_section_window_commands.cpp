@@ -1,0 +1,184 @@
+// The command seam of the reading windows: every feature command is shown, disabled until a
+// feature handles it; a handled command runs with the window's state, which the fields
+// display and an editor's typing changes.
+#include "window_fixture.h"
+#include "window_probe.h"
+
+#include "browser/section_window.h"
+#include "reading/command_handlers.h"
+#include "reading/document_list.h"
+#include "reading/window_access.h"
+#include "reading/window_state.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+
+#include <memory>
+
+using namespace pelvano;
+using namespace pelvano::browser;
+using namespace pelvano::browser::testing;
+using namespace pelvano::testing;
+using content::Section;
+using reading::WindowCommand;
+
+namespace {
+
+// A control of the window by objectName: a button or an action.
+struct Control {
+    WindowCommand command;
+    QString name; // empty: found by its menu captions
+    QStringList menuPath;
+};
+
+QList<Control> featureControls(Section section) {
+    const bool tax = section == Section::Tax;
+    const QString favourites = tax ? QStringLiteral("Popüler İşlemler       ") : QString();
+    QList<Control> controls = {
+        {WindowCommand::PrintPreview, "JvgBitBtn6", {}},
+        {WindowCommand::Export, "wordaktar", {}},
+        {WindowCommand::AddFavourite, "dosyayasakla", {}},
+        {WindowCommand::Mail, "mailgonder", {}},
+        {WindowCommand::AddFavourite, "Ekle1", {}},
+        {WindowCommand::RemoveFavourite, "Sil1", {}},
+        {WindowCommand::RemoveAllFavourites, tax ? "amamnSil1" : "mPoplerKaytlarSil1", {}},
+        {WindowCommand::StoreEntry, "JvgBitBtn1", {}},
+        {WindowCommand::DeleteEntry, tax ? "JvgBitBtn2" : "tfXPButton22", {}},
+        {WindowCommand::Search,
+         section == Section::Tax || section == Section::Accountancy ? "JvSpeedButton1"
+                                                                    : "tfXPButton19",
+         {}},
+    };
+    if (!tax)
+        controls << Control{WindowCommand::StoreWorkingFile, "tfXPButton20", {}};
+    return controls;
+}
+
+bool isEnabled(SectionWindow* window, const Control& control) {
+    if (auto* button = window->findChild<QAbstractButton*>(control.name))
+        return button->isEnabled();
+    auto* action = window->findChild<QAction*>(control.name);
+    return action != nullptr && action->isEnabled();
+}
+
+void trigger(SectionWindow* window, const Control& control) {
+    if (auto* button = window->findChild<QAbstractButton*>(control.name)) {
+        button->click();
+        return;
+    }
+    window->findChild<QAction*>(control.name)->trigger();
+}
+
+QString settingsCaption(Section section) {
+    switch (section) {
+    case Section::Tax:
+        return QStringLiteral("Ayarlar     ");
+    case Section::CompanyLaw:
+        return QStringLiteral("Ayarlar    ");
+    default:
+        return QStringLiteral("  Ayarlar   ");
+    }
+}
+
+void addSections() {
+    QTest::addColumn<Section>("section");
+    for (const Section section :
+         {Section::Tax, Section::CompanyLaw, Section::SocialSecurity, Section::Accountancy})
+        QTest::newRow(qPrintable(content::formName(section))) << section;
+}
+
+} // namespace
+
+class SectionWindowCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        library_ = std::make_unique<FixtureLibrary>();
+        library_->writeArchive("kdvmd.dan", content::PasswordRole::TaxArchive,
+                               {{"Madde 1", fixtureDocument("kdvmd.dan", "Madde 1")},
+                                {"Madde 2", fixtureDocument("kdvmd.dan", "Madde 2")}});
+    }
+
+    void withoutHandlersShownDisabled_data() { addSections(); }
+    void withoutHandlersShownDisabled() {
+        QFETCH(Section, section);
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, section));
+        for (const Control& control : featureControls(section)) {
+            QVERIFY2(window->findChild<QObject*>(control.name), qPrintable(control.name));
+            QVERIFY2(!isEnabled(window.get(), control), qPrintable(control.name));
+        }
+        QAction* settings = menuAction(window->menuBar(), {settingsCaption(section)});
+        QVERIFY(settings && !settings->isEnabled());
+        QAction* show = window->findChild<QAction*>("Gster1");
+        QVERIFY(show && show->isEnabled());
+    }
+
+    // Each handled command is enabled and runs with the window it was triggered in, which
+    // hands over its state: the archive and title on screen.
+    void handledCommandsRunWithTheWindowState_data() { addSections(); }
+    void handledCommandsRunWithTheWindowState() {
+        QFETCH(Section, section);
+        QStringList ran;
+        reading::CommandHandlers handlers;
+        for (int command = int(WindowCommand::PrintPreview);
+             command <= int(WindowCommand::DeleteWorkingFile); ++command) {
+            handlers.add(WindowCommand(command), [&ran, command](reading::WindowAccess& window) {
+                ran << QStringLiteral("%1 %2 %3 %4")
+                           .arg(command)
+                           .arg(content::formName(window.section()), window.state().archiveName(),
+                                window.state().currentTitle());
+            });
+        }
+        reading::SectionContext context = library_->context();
+        context.commands = &handlers;
+        std::unique_ptr<SectionWindow> window(new SectionWindow(section, context));
+        window->state().nameArchive("kdvmd.dan");
+        window->documentList().showTitles({"Madde 1", "Madde 2"});
+        window->documentList().setCurrentRow(1);
+        window->ListBox1Click();
+        const QString expected = QStringLiteral(" %1 kdvmd.dan Madde 2").arg(content::formName(section));
+
+        for (const Control& control : featureControls(section)) {
+            QVERIFY2(isEnabled(window.get(), control), qPrintable(control.name));
+            ran.clear();
+            trigger(window.get(), control);
+            QCOMPARE(ran, QStringList{QString::number(int(control.command)) + expected});
+        }
+        QAction* settings = menuAction(window->menuBar(), {settingsCaption(section)});
+        QVERIFY(settings->isEnabled());
+        ran.clear();
+        settings->trigger();
+        QCOMPARE(ran, QStringList{QString::number(int(WindowCommand::Settings)) + expected});
+    }
+
+    // The archive-name field shows the state; an editor's typing there names the archive
+    // the next list click reads from.
+    void fieldsDisplayAndEditTheState() {
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Tax));
+        QCOMPARE(archiveNameField(window.get())->text(), QStringLiteral("basla.dan"));
+        QCOMPARE(window->state().archiveName(), QStringLiteral("basla.dan"));
+
+        QLineEdit* field = archiveNameField(window.get());
+        field->setEnabled(true);
+        field->selectAll();
+        QTest::keyClicks(field, "kdvmd.dan");
+        QCOMPARE(window->state().archiveName(), QStringLiteral("kdvmd.dan"));
+        QVERIFY(window->state().row() == nullptr);
+
+        window->documentList().showTitles({"Madde 1"});
+        window->documentList().setCurrentRow(0);
+        window->ListBox1Click();
+        QCOMPARE(viewerText(window.get()), QStringLiteral("Belge kdvmd.dan / Madde 1"));
+        QCOMPARE(titleField(window.get())->text(), QStringLiteral("Madde 1"));
+    }
+
+private:
+    std::unique_ptr<FixtureLibrary> library_;
+};
+
+QTEST_MAIN(SectionWindowCommandsTest)
+#include "test_section_window_commands.moc"
