@@ -1,12 +1,13 @@
 #include "content/local_time_zone.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace pelvano::content {
 
 void pinLocalTimeZone() {
     if (qEnvironmentVariableIsEmpty("TZ"))
-        qputenv("TZ", ":/etc/localtime");
+        qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
 }
 
 } // namespace pelvano::content
