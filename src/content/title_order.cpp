@@ -63,4 +63,21 @@ void reorderDescending(QStringList& titles) {
     stableSortByKey(titles, keys, greaterBytes);
 }
 
+CategoryListing orderCategoryTitles(QStringList entryNames, ListOrder order) {
+    CategoryListing listing;
+    sortTitles(entryNames);
+    if (entryNames.isEmpty()) {
+        listing.titles = std::move(entryNames);
+        return listing;
+    }
+    const QString smallest = entryNames.front();
+    if (order != ListOrder::Sorted)
+        reorderDescending(entryNames);
+    listing.openedRow = order == ListOrder::OpenFirstThenDescending
+                            ? static_cast<int>(entryNames.indexOf(smallest))
+                            : 0;
+    listing.titles = std::move(entryNames);
+    return listing;
+}
+
 } // namespace pelvano::content

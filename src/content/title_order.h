@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/catalogue.h"
+
 #include <QStringList>
 
 namespace pelvano::content {
@@ -12,5 +14,16 @@ void sortTitles(QStringList& titles);
 // (unsigned; a prefix is smaller than the longer title). Titles with the same bytes keep their
 // order.
 void reorderDescending(QStringList& titles);
+
+// A category's document list in the order it is shown, and the row opened first.
+struct CategoryListing {
+    QStringList titles;
+    int openedRow = -1; // -1 for an empty list
+};
+
+// Puts archive entry names into the row's list order. The list keeps itself sorted;
+// descending rows are then reordered; the one row that opens its first entry before
+// reordering keeps that (smallest) title as the opened one, wherever it ends up.
+CategoryListing orderCategoryTitles(QStringList entryNames, ListOrder order);
 
 } // namespace pelvano::content

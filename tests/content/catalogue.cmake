@@ -9,3 +9,7 @@ pelvano_test(content_catalogue_title_order
   SOURCES test_catalogue_title_order.cpp
   LIBS pelvano_catalogue
   LABELS content)
+pelvano_test(content_category_listing
+  SOURCES test_category_listing.cpp
+  LIBS pelvano_catalogue
+  LABELS content)

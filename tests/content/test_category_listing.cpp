@@ -1,30 +1,29 @@
 // The order in which a category's titles are listed.
-#include "browser/category_listing.h"
+#include "content/title_order.h"
 
 #include <QTest>
 
-using namespace pelvano;
-using namespace pelvano::browser;
+using namespace pelvano::content;
 
 class CategoryListingTest : public QObject {
     Q_OBJECT
 
 private slots:
     void listOrder_data() {
-        QTest::addColumn<content::ListOrder>("order");
+        QTest::addColumn<ListOrder>("order");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<int>("openedRow");
         // "b" sorts before "C" alphabetically, but after it in byte order.
-        QTest::newRow("sorted") << content::ListOrder::Sorted
-                                << QStringList{"2010/1", "2011/1", "b", "C"} << 0;
+        QTest::newRow("sorted") << ListOrder::Sorted << QStringList{"2010/1", "2011/1", "b", "C"}
+                                << 0;
         QTest::newRow("descending")
-            << content::ListOrder::Descending << QStringList{"b", "C", "2011/1", "2010/1"} << 0;
-        QTest::newRow("open first") << content::ListOrder::OpenFirstThenDescending
-                                    << QStringList{"b", "C", "2011/1", "2010/1"} << 3;
+            << ListOrder::Descending << QStringList{"b", "C", "2011/1", "2010/1"} << 0;
+        QTest::newRow("open first")
+            << ListOrder::OpenFirstThenDescending << QStringList{"b", "C", "2011/1", "2010/1"} << 3;
     }
 
     void listOrder() {
-        QFETCH(content::ListOrder, order);
+        QFETCH(ListOrder, order);
         QFETCH(QStringList, titles);
         QFETCH(int, openedRow);
         const CategoryListing listing = orderCategoryTitles({"C", "2011/1", "b", "2010/1"}, order);
