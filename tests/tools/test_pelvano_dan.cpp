@@ -7,7 +7,10 @@
 #include "content/ini_text.h"
 #include "content/install_settings.h"
 #include "content/password_roles.h"
+#include "content/title_order.h"
 #include "rtf/rtf_document.h"
+#include "search/search_terms.h"
+#include "search/text_folding.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +42,27 @@ QList<QPair<QString, QByteArray>> readEntries(const QString& folder, const DemoA
         entries.append({name, reader.ExtractEntry(name, settings->password(archive.role))
                                   .value_or(QByteArray("not extracted"))});
     return entries;
+}
+
+// The titles a search must print: every entry read in this process and tested, in the order
+// the window lists the archive.
+QStringList referenceSearch(const QString& folder, const CategoryDescriptor& row,
+                            const QString& text, bool any) {
+    const auto settings = InstallSettings::load(folder, nullptr);
+    ContentArchive reader(folder);
+    if (!settings || !reader.OpenArchive(row.archiveName()))
+        return {QStringLiteral("archive not read")};
+    const QStringList terms = pelvano::search::SplitSearchTerms(text);
+    const auto mode = any ? pelvano::search::MatchMode::Any : pelvano::search::MatchMode::All;
+    QStringList found;
+    for (const QString& title : orderCategoryTitles(reader.ListEntries(), row.order).titles) {
+        const auto data = reader.ExtractEntry(
+            title, settings->password(archivePasswordRole(Section::Tax, row.archiveName())));
+        if (data && pelvano::search::matchesTerms(
+                        pelvano::search::foldText(pelvano::rtf::plainText(*data)), terms, mode))
+            found.append(title);
+    }
+    return found;
 }
 
 } // namespace
@@ -148,6 +172,31 @@ private slots:
         QVERIFY(text.standardOutput.contains("örnek içerik"));
     }
 
+    void searchFindsWhatAReadingOfEveryEntryFinds() {
+        const auto rows = categories(Section::Tax);
+        bool foundAny = false;
+        for (const ListOrder order : {ListOrder::Sorted, ListOrder::Descending}) {
+            const auto row = std::ranges::find_if(rows, [order](const CategoryDescriptor& r) {
+                return r.order == order && !r.favourites;
+            });
+            QVERIFY(row != rows.end());
+            for (const auto& [text, any] : {std::pair{QStringLiteral("VERGİ"), false},
+                                            {QStringLiteral("a + e"), false},
+                                            {QStringLiteral("madde+ıslah+"), true},
+                                            {QStringLiteral("vergi+"), false}}) {
+                QStringList arguments{"search", archivePath(row->archiveName()), text};
+                if (any)
+                    arguments.insert(1, "--or");
+                const ToolRun search = runInLibrary("tax", arguments);
+                QCOMPARE(search.exitCode, 0);
+                const QStringList expected = referenceSearch(library_.path(), *row, text, any);
+                QCOMPARE(lines(search.standardOutput), expected);
+                foundAny = foundAny || !expected.isEmpty();
+            }
+        }
+        QVERIFY(foundAny);
+    }
+
     void exitStatusAndMessage_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("environmentPassword");
@@ -183,6 +232,19 @@ private slots:
                            "cat",        vukmd,
                            "x"}
             << QString() << 2 << "pelvano.ini";
+        QTest::newRow("search with the wrong password")
+            << QStringList{"search", vukmd, "vergi"} << "yanlis parola" << 1
+            << "Could not read \"" + firstEntry("vukmd.dan") + "\"";
+        QTest::newRow("search of a file that is not a ZIP")
+            << QStringList{"search", "--or", notZip, "vergi"} << "yanlis parola" << 1
+            << "Could not open \"x.dan\"!";
+        QTest::newRow("search without text")
+            << QStringList{"--password", "tax", "search", vukmd} << QString() << 2 << "search";
+        QTest::newRow("search with an unknown option")
+            << QStringList{"--password", "tax", "search", "--and", vukmd, "a"} << QString() << 2
+            << "search";
+        QTest::newRow("search without password")
+            << QStringList{"search", vukmd, "a"} << QString() << 2 << "PELVANO_PASSWORD";
         QTest::newRow("corpus without seed")
             << QStringList{"corpus", notZip, "--entries", "3", "--size", "1000"} << QString() << 2
             << "--seed";

@@ -3,6 +3,7 @@
 #include "content/local_time_zone.h"
 #include "corpus.h"
 #include "demo_library.h"
+#include "search_command.h"
 #include "tool_output.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ ExitStatus run(const Invocation& invocation) {
         if (handler.command == invocation.command)
             return handler.run(invocation);
     }
-    return writeOutput(usageText().toUtf8() + '\n') ? Success : Failure;
+    return writeOutput(withSearchUsage(usageText()).toUtf8() + '\n') ? Success : Failure;
 }
 
 } // namespace
@@ -35,7 +36,10 @@ ExitStatus run(const Invocation& invocation) {
 int main(int argc, char** argv) {
     pelvano::content::pinLocalTimeZone();
     QCoreApplication application(argc, argv);
-    const auto parsed = parseArguments(application.arguments().mid(1));
+    const QStringList arguments = application.arguments().mid(1);
+    if (isSearchCommand(arguments))
+        return runSearch(arguments);
+    const auto parsed = parseArguments(arguments);
     if (const auto* problem = std::get_if<UsageProblem>(&parsed)) {
         printError(problem->message);
         printError(QStringLiteral("Try \"pelvano-dan --help\"."));

@@ -1,0 +1,144 @@
+#include "search_command.h"
+
+#include "archive_access.h"
+#include "arguments.h"
+#include "password_source.h"
+
+#include "content/archive_reader.h"
+#include "content/catalogue.h"
+#include "content/title_order.h"
+#include "search/scan_runner.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace pelvano::tool {
+
+namespace {
+
+struct SearchOptions {
+    Invocation global;
+    bool any = false;
+    QString archive;
+    QString text;
+};
+
+// Index of the command word: the first word that is neither a global option nor its value.
+qsizetype commandIndex(const QStringList& arguments) {
+    qsizetype index = 0;
+    while (index < arguments.size() && arguments.at(index).startsWith(u'-')) {
+        const QString& option = arguments.at(index);
+        index +=
+            option == QLatin1String("--library") || option == QLatin1String("--password") ? 2 : 1;
+    }
+    return index;
+}
+
+std::variant<SearchOptions, UsageProblem> parseSearch(const QStringList& arguments) {
+    const qsizetype command = commandIndex(arguments);
+    // The global options are checked by the common parser, with a command that takes nothing.
+    auto global = parseArguments(arguments.mid(0, command) << QStringLiteral("help"));
+    if (auto* problem = std::get_if<UsageProblem>(&global))
+        return *problem;
+    SearchOptions options;
+    options.global = std::get<Invocation>(global);
+    QStringList operands = arguments.mid(command + 1);
+    if (!operands.isEmpty() && operands.first() == QLatin1String("--or")) {
+        options.any = true;
+        operands.removeFirst();
+    }
+    if (operands.size() != 2)
+        return UsageProblem{QStringLiteral("Wrong number of arguments for search.")};
+    options.archive = operands.at(0);
+    options.text = operands.at(1);
+    return options;
+}
+
+// The titles in the order a window lists this archive: its category row's order, found by
+// the archive's name in any section, else sorted.
+QStringList listOrder(QStringList titles, const QString& archivePath) {
+    const QString name = QFileInfo(archivePath).fileName();
+    content::ListOrder order = content::ListOrder::Sorted;
+    for (const content::Section section :
+         {content::Section::Tax, content::Section::CompanyLaw, content::Section::SocialSecurity,
+          content::Section::Accountancy}) {
+        if (const content::CategoryDescriptor* row = content::categoryByArchive(section, name)) {
+            order = row->order;
+            break;
+        }
+    }
+    return content::orderCategoryTitles(std::move(titles), order).titles;
+}
+
+ExitStatus search(const SearchOptions& options) {
+    QString problem;
+    const std::optional<content::ArchivePassword> password =
+        resolvePassword(options.global, &problem);
+    if (!password) {
+        printError(problem);
+        return UsageError;
+    }
+    if (!QFileInfo::exists(options.archive)) {
+        printError(QStringLiteral("\"%1\" does not exist.")
+                       .arg(QDir::toNativeSeparators(options.archive)));
+        return Failure;
+    }
+    const auto reader = content::ArchiveReader::open(options.archive);
+    if (!reader) {
+        printError(couldNotOpenMessage(options.archive));
+        return Failure;
+    }
+    search::ScanRequest request;
+    request.titles = listOrder(reader->titles(), options.archive);
+    request.terms = search::SplitSearchTerms(options.text);
+    request.mode = options.any ? search::MatchMode::Any : search::MatchMode::All;
+    request.archive = options.archive;
+    request.password = *password;
+    const std::optional<search::ScanResult> result = search::runScan(request, nullptr, {});
+    if (!result) {
+        printError(couldNotOpenMessage(options.archive));
+        return Failure;
+    }
+    QByteArray lines;
+    for (const QString& title : result->found)
+        lines += title.toUtf8() + '\n';
+    for (const QString& title : result->unreadable)
+        printError(QStringLiteral("Could not read \"%1\": wrong password or damaged.").arg(title));
+    if (!writeOutput(lines))
+        return Failure;
+    return result->unreadable.isEmpty() ? Success : Failure;
+}
+
+} // namespace
+
+bool isSearchCommand(const QStringList& arguments) {
+    const qsizetype command = commandIndex(arguments);
+    const QStringList global = arguments.mid(0, command);
+    // A request for help before the command word is answered as for any other command.
+    if (global.contains(QLatin1String("--help")) || global.contains(QLatin1String("-h")))
+        return false;
+    return command < arguments.size() && arguments.at(command) == QLatin1String("search");
+}
+
+ExitStatus runSearch(const QStringList& arguments) {
+    const auto parsed = parseSearch(arguments);
+    if (const auto* problem = std::get_if<UsageProblem>(&parsed)) {
+        printError(problem->message);
+        printError(QStringLiteral("Try \"pelvano-dan --help\"."));
+        return UsageError;
+    }
+    return search(std::get<SearchOptions>(parsed));
+}
+
+QString withSearchUsage(const QString& usage) {
+    static const QString kAfterCommands = QStringLiteral("\n\nThe password");
+    const QString lines = QStringLiteral(
+        "\n  search [--or] ARCHIVE TEXT\n"
+        "                           titles whose plain text holds every '+'-separated word of\n"
+        "                           TEXT (--or: any of them), in the window's list order");
+    QString text = usage;
+    const qsizetype at = text.indexOf(kAfterCommands);
+    return at < 0 ? text + lines : text.insert(at, lines);
+}
+
+} // namespace pelvano::tool
