@@ -1,0 +1,4 @@
+add_executable(bench_search bench_search.cpp)
+target_link_libraries(bench_search PRIVATE pelvano_search)
+target_compile_definitions(bench_search PRIVATE PELVANO_DAN="$<TARGET_FILE:pelvano-dan>")
+add_dependencies(bench_search pelvano-dan)
