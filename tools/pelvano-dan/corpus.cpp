@@ -1,8 +1,9 @@
 #include "corpus.h"
 
 #include "archive_access.h"
-#include "corpus_text.h"
 #include "password_source.h"
+
+#include "synthetic/corpus_entries.h"
 
 namespace pelvano::tool {
 
@@ -21,16 +22,12 @@ ExitStatus runCorpus(const Invocation& invocation) {
         return UsageError;
     }
     const CorpusOptions& options = invocation.corpus;
-    const int digits = int(QString::number(options.entries).size());
-    CorpusText text(options.seed);
-    int written = 0;
+    synthetic::CorpusEntries corpus(options.seed, options.entries, options.entrySize);
     const auto nextBatch = [&] {
         ArchiveEntries batch;
-        for (qint64 bytes = 0; written < options.entries && bytes < kBatchBytes; ++written) {
-            QString title = text.title(written + 1, digits);
-            QByteArray document = text.document(title, options.entrySize);
-            bytes += document.size();
-            batch.emplace_back(std::move(title), std::move(document));
+        for (qint64 bytes = 0; !corpus.atEnd() && bytes < kBatchBytes;) {
+            batch.push_back(corpus.next());
+            bytes += batch.back().second.size();
         }
         return batch;
     };

@@ -2,13 +2,9 @@
 
 #include "content/codepage.h"
 
-namespace pelvano::tool {
+namespace pelvano::synthetic {
 
 namespace {
-
-constexpr char kBulletLabel[] = "{\\pntext\\f1\\'B7\\tab}";
-constexpr char kBulletParagraph[] =
-    "{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}\\fi-720\\li720";
 
 const char* alignmentWord(RichEditRtf::Alignment alignment) {
     switch (alignment) {
@@ -39,6 +35,14 @@ void appendRtfText(QByteArray& out, QByteArrayView cp1254Text) {
     }
 }
 
+void appendLinkField(QByteArray& out, QStringView url, QStringView shownText) {
+    out += "{\\field{\\*\\fldinst{HYPERLINK \"";
+    appendRtfText(out, content::toCp1254(url));
+    out += "\"}}{\\fldrslt{\\ul\\cf2 ";
+    appendRtfText(out, content::toCp1254(shownText));
+    out += "}}}";
+}
+
 QByteArray richEditHeader() {
     return QByteArrayLiteral(
         "{\\rtf1\\ansi\\ansicpg1254\\deff0\\deflang1055{\\fonttbl{\\f0\\fswiss\\fcharset162 "
@@ -66,11 +70,7 @@ void RichEditRtf::linkParagraph(QStringView content, QStringView url, QStringVie
     startParagraph(alignment, false);
     setStyle(kBodyStyle);
     text(content);
-    body_ += "{\\field{\\*\\fldinst{HYPERLINK \"";
-    appendRtfText(body_, content::toCp1254(url));
-    body_ += "\"}}{\\fldrslt{\\ul\\cf2 ";
-    appendRtfText(body_, content::toCp1254(shownText));
-    body_ += "}}}";
+    appendLinkField(body_, url, shownText);
     needsDelimiter_ = false;
     endParagraph();
 }
@@ -137,4 +137,4 @@ void RichEditRtf::endParagraph() {
     needsDelimiter_ = false;
 }
 
-} // namespace pelvano::tool
+} // namespace pelvano::synthetic

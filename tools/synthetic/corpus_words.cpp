@@ -1,11 +1,10 @@
-#include "corpus_text.h"
+#include "corpus_words.h"
 
 #include "rich_edit_rtf.h"
-#include "turkish_case.h"
 
 #include "content/codepage.h"
 
-namespace pelvano::tool {
+namespace pelvano::synthetic {
 
 namespace {
 
@@ -30,7 +29,15 @@ constexpr const char* kVocabulary[] = {
     "ayrıca",     "şekilde",    "göre",       "kadar",      "üzerinden", "tarafından", "bakımından",
 };
 
-constexpr int kTitleWords = 4;
+// Turkish capitals by hand rather than through the locale, so that every machine writes the
+// same bytes: i becomes İ and ı becomes I.
+QString capitalised(const QString& word) {
+    const QChar first = word.front();
+    const QChar capital = first == u'i'   ? QChar(u'İ')
+                          : first == u'ı' ? QChar(u'I')
+                                          : first.toUpper();
+    return capital + word.sliced(1);
+}
 
 QByteArray escaped(const QString& text) {
     QByteArray out;
@@ -38,67 +45,24 @@ QByteArray escaped(const QString& text) {
     return out;
 }
 
+std::vector<CorpusWord> buildWords() {
+    std::vector<CorpusWord> words;
+    for (const char* word : kVocabulary) {
+        CorpusWord entry;
+        entry.text = QString::fromUtf8(word);
+        entry.capitalised = capitalised(entry.text);
+        entry.rtf = escaped(entry.text);
+        entry.capitalisedRtf = escaped(entry.capitalised);
+        words.push_back(std::move(entry));
+    }
+    return words;
+}
+
 } // namespace
 
-CorpusText::CorpusText(quint64 seed) : state_(seed) {
-    for (const char* word : kVocabulary) {
-        const QString text = QString::fromUtf8(word);
-        words_.push_back(escaped(text));
-        capitalisedWords_.push_back(escaped(capitalisedTurkish(text)));
-        titleWords_.push_back(capitalisedTurkish(text));
-    }
+const std::vector<CorpusWord>& corpusWords() {
+    static const std::vector<CorpusWord> words = buildWords();
+    return words;
 }
 
-// splitmix64: tiny, fast and defined bit for bit, unlike the standard distributions.
-quint64 CorpusText::next() {
-    quint64 z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-const QByteArray& CorpusText::word(bool capitalised) {
-    const auto& list = capitalised ? capitalisedWords_ : words_;
-    return list[next() % list.size()];
-}
-
-QString CorpusText::title(int index, int indexDigits) {
-    QString title = QStringLiteral("Belge %1 -").arg(index, indexDigits, 10, QLatin1Char('0'));
-    for (int i = 0; i < kTitleWords; ++i)
-        title += u' ' + titleWords_[next() % titleWords_.size()];
-    return title;
-}
-
-void CorpusText::appendSentence(QByteArray& out) {
-    const int words = 6 + int(next() % 12);
-    out += word(true);
-    for (int i = 1; i < words; ++i) {
-        out += ' ';
-        out += word(false);
-    }
-    out += ". ";
-}
-
-QByteArray CorpusText::document(const QString& title, qint64 size) {
-    QByteArray out = richEditHeader();
-    out.reserve(size + 256);
-    out += "\\pard\\qc\\cf1\\b\\f0\\fs24 ";
-    appendRtfText(out, content::toCp1254(title));
-    out += "\\par\r\n\\pard\\qj\\cf0\\b0\\fs20 ";
-    while (out.size() < size) {
-        if (next() % 8 == 0) {
-            out += "\\cf2\\b ";
-            out += word(true);
-            out += ' ';
-            out += word(false);
-            out += "\\cf0\\b0\\par\r\n";
-        }
-        for (int sentences = 3 + int(next() % 5); sentences > 0; --sentences)
-            appendSentence(out);
-        out += "\\par\r\n";
-    }
-    out += "}\r\n";
-    return out;
-}
-
-} // namespace pelvano::tool
+} // namespace pelvano::synthetic
