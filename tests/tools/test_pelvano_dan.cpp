@@ -11,12 +11,15 @@
 #include "rtf/rtf_document.h"
 #include "search/search_terms.h"
 #include "search/text_folding.h"
+#include "support/synthetic_archive.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace pelvano::content;
 
@@ -334,6 +337,8 @@ private slots:
         const auto a = entries("a.dan");
         QCOMPARE(a.size(), 25);
         QCOMPARE(entries("b.dan"), a);
+        const auto fixtures = pelvano::testing::syntheticEntries(25, 3000, 7);
+        QVERIFY(std::equal(a.begin(), a.end(), fixtures.begin(), fixtures.end()));
         QVERIFY(entries("c.dan") != a);
         for (const auto& [title, document] : a) {
             QVERIFY(document.size() >= 3000 && document.size() < 4000);
