@@ -3,6 +3,7 @@ add_library(pelvano_search STATIC
   log.h
   text_folding.h text_folding.cpp
   search_terms.h search_terms.cpp
+  highlight.h highlight.cpp
   scan_types.h
   scan_ledger.h scan_ledger.cpp
   scan_runner.h scan_runner.cpp

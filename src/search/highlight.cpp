@@ -1,0 +1,103 @@
+#include "search/highlight.h"
+
+#include "search/search_terms.h"
+#include "search/text_folding.h"
+
+#include <QColor>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <array>
+
+namespace pelvano::search {
+namespace {
+
+const std::array<QColor, kMaxSearchTerms> kTermColours = {QColor(255, 0, 0), QColor(0, 0, 255),
+                                                          QColor(0, 128, 0), QColor(128, 0, 128),
+                                                          QColor(0, 128, 128)};
+
+QTextCharFormat markFormat(int term) {
+    QTextCharFormat format;
+    format.setForeground(kTermColours[term - 1]);
+    format.setFontWeight(QFont::Bold);
+    format.setFontItalic(false);
+    format.setFontUnderline(false);
+    format.setFontStrikeOut(false);
+    return format;
+}
+
+// Occurrences of one term left to right, each search going on after the previous match.
+void findTerm(QStringView foldedText, const QString& term, int number, QList<HighlightHit>& hits) {
+    if (term.isEmpty())
+        return;
+    const int length = int(term.size());
+    for (qsizetype at = foldedText.indexOf(term); at >= 0;
+         at = foldedText.indexOf(term, at + length))
+        hits.append({int(at), length, number});
+}
+
+// Undo off for the marks (which also drops the document's history), the previous setting
+// and modified flag back afterwards.
+class QuietEdit {
+public:
+    explicit QuietEdit(QTextDocument& document)
+        : document_(document), undo_(document.isUndoRedoEnabled()),
+          modified_(document.isModified()) {
+        document_.setUndoRedoEnabled(false);
+    }
+    ~QuietEdit() {
+        document_.setUndoRedoEnabled(undo_);
+        document_.setModified(modified_);
+    }
+    QuietEdit(const QuietEdit&) = delete;
+    QuietEdit& operator=(const QuietEdit&) = delete;
+
+private:
+    QTextDocument& document_;
+    bool undo_;
+    bool modified_;
+};
+
+} // namespace
+
+QList<HighlightHit> highlightTerms(QTextDocument& document, const QStringList& terms) {
+    // The raw text holds one unit per document position: block breaks, frame and table
+    // boundaries and objects included, which toPlainText does not promise.
+    QString text = document.toRawText();
+    foldInPlace(text);
+
+    QList<HighlightHit> hits;
+    const int used = int(std::min<qsizetype>(terms.size(), kMaxSearchTerms));
+    for (int index = 0; index < used; ++index)
+        findTerm(text, terms[index], index + 1, hits);
+    if (hits.isEmpty())
+        return hits;
+
+    {
+        const QuietEdit quiet(document);
+        QTextCursor cursor(&document);
+        cursor.beginEditBlock();
+        std::array<QTextCharFormat, kMaxSearchTerms> formats;
+        for (int term = 1; term <= kMaxSearchTerms; ++term)
+            formats[term - 1] = markFormat(term);
+        for (const HighlightHit& hit : hits) {
+            cursor.setPosition(hit.position);
+            cursor.setPosition(hit.position + hit.length, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(formats[hit.term - 1]);
+        }
+        cursor.endEditBlock();
+    }
+
+    std::stable_sort(hits.begin(), hits.end(), [](const HighlightHit& a, const HighlightHit& b) {
+        return a.position < b.position;
+    });
+    return hits;
+}
+
+QList<HighlightHit> highlightSearchText(QTextDocument& document, QStringView searchText) {
+    return highlightTerms(document, SplitSearchTerms(searchText));
+}
+
+} // namespace pelvano::search
