@@ -4,19 +4,18 @@
 //
 //   bench_archive [--archive PATH]
 //
-// Without --archive the benchmark writes its own archives into a temporary folder. With it,
+// Without --archive the benchmark writes synthetic archives into a temporary folder. With it,
 // the password comes from the environment variable PELVANO_PASSWORD, the opening is timed on a
 // copy of the archive, and unzip's extraction is left out, since unzip would need the password
 // on its command line.
 
-#include "bench_archive_corpus.h"
-
-#include "archive_test_support.h"
 #include "content/archive_reader.h"
+#include "support/synthetic_archive.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -34,12 +33,23 @@ using pelvano::content::ArchiveReader;
 namespace {
 
 constexpr int kListingEntries = 10000;
+constexpr int kListingEntrySize = 600;
 constexpr int kCorpusEntries = 5000;
 constexpr int kCorpusEntrySize = 20 * 1024;
 constexpr int kRounds = 3;
 constexpr int kReaderCounts[] = {2, 4};
-constexpr qint64 kSecond = 1'000'000'000;
 const QByteArray kBenchPassword = QByteArrayLiteral("bench parola 2024");
+
+QDateTime hourAgo() {
+    return QDateTime::currentDateTime().addSecs(-3600);
+}
+
+void setModifiedAt(const QString& path, const QDateTime& time) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) ||
+        !file.setFileTime(time, QFileDevice::FileModificationTime))
+        std::fprintf(stderr, "the modification time of %s could not be set\n", qPrintable(path));
+}
 
 // Processor seconds of this process (who = RUSAGE_SELF) or of its finished children.
 double processorSeconds(int who) {
@@ -110,11 +120,11 @@ bool runUnzip(const QStringList& arguments) {
 // another modification time, an hour or more ago, which makes it a version not seen before
 // and old enough for its directory to be kept. Opening it again finds the directory kept.
 void benchOpening(const QString& path, const ArchivePassword& password) {
-    const qint64 hourAgo = (QDateTime::currentSecsSinceEpoch() - 3600) * kSecond;
+    const QDateTime start = hourAgo();
     int round = 0;
     qsizetype entries = 0;
     const Timing first = bestTiming(RUSAGE_SELF, [&] {
-        pelvano::content::test::setModifiedAt(path, hourAgo - ++round * kSecond);
+        setModifiedAt(path, start.addSecs(-++round));
         entries = openAndList(path);
     });
     const Timing again = bestTiming(RUSAGE_SELF, [&] { entries = openAndList(path); });
@@ -199,14 +209,15 @@ int main(int argc, char** argv) {
     const QString corpus = folder.filePath(QStringLiteral("corpus.dan"));
     std::printf("writing %d-entry and %d x %d KB archives...\n", kListingEntries, kCorpusEntries,
                 kCorpusEntrySize / 1024);
-    if (!pelvano::bench::writeCorpus(listing, kListingEntries, 600, password) ||
-        !pelvano::bench::writeCorpus(corpus, kCorpusEntries, kCorpusEntrySize, password)) {
+    if (!pelvano::testing::writeSyntheticArchive(listing, kListingEntries, kListingEntrySize,
+                                                 password) ||
+        !pelvano::testing::writeSyntheticArchive(corpus, kCorpusEntries, kCorpusEntrySize,
+                                                 password)) {
         std::fprintf(stderr, "the benchmark archives could not be written\n");
         return 1;
     }
     // Installed archives are old; a file written just now would not have its directory kept.
-    pelvano::content::test::setModifiedAt(corpus,
-                                          (QDateTime::currentSecsSinceEpoch() - 3600) * kSecond);
+    setModifiedAt(corpus, hourAgo());
     benchOpening(listing, password);
     benchExtraction(corpus, password, true);
     return 0;

@@ -1,13 +1,14 @@
-// RTF to plain text in MB/s, on rich-edit documents made here and on RTF that LibreOffice
-// writes (when soffice is installed), beside single-thread inflate of the same bytes in the
-// same run; and the time to read a 1 MB document into a QTextDocument. Times are the
-// thread's CPU time, best of several rounds, so that other work on the machine does not count.
+// RTF to plain text in MB/s, on the synthetic rich-edit corpus and on RTF that LibreOffice
+// writes from the same kind of content (when soffice is installed), beside single-thread
+// inflate of the same bytes in the same run; and the time to read a 1 MB document into a
+// QTextDocument. Times are the thread's CPU time, best of several rounds, so that other work on
+// the machine does not count.
 //
 //   bench_rtf_reader
 
-#include "bench_rtf_corpus.h"
-
 #include "rtf/rtf_document.h"
+#include "synthetic/corpus_entries.h"
+#include "synthetic/corpus_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr int kRounds = 5;
+constexpr quint64 kCorpusSeed = 1;
 constexpr int kCorpusDocuments = 1000;
 constexpr int kCorpusDocumentSize = 20 * 1024;
 constexpr int kConvertedDocuments = 8;
@@ -98,7 +100,8 @@ QList<QByteArray> libreOfficeDocuments() {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return {};
-        file.write(pelvano::bench::htmlDocument(kConvertedDocumentSize, unsigned(i)).toUtf8());
+        pelvano::synthetic::CorpusText text{quint64(i)};
+        file.write(text.htmlDocument(text.title(i + 1, 1), kConvertedDocumentSize).toUtf8());
         arguments << path;
     }
     QProcess process;
@@ -124,8 +127,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
 
     QList<QByteArray> corpus;
-    for (int i = 0; i < kCorpusDocuments; ++i)
-        corpus << pelvano::bench::richEditDocument(kCorpusDocumentSize, unsigned(i));
+    pelvano::synthetic::CorpusEntries entries(kCorpusSeed, kCorpusDocuments, kCorpusDocumentSize);
+    while (!entries.atEnd())
+        corpus << entries.next().second;
     benchPlainText("rich-edit corpus", corpus);
 
     const QList<QByteArray> converted = libreOfficeDocuments();
@@ -135,7 +139,8 @@ int main(int argc, char** argv) {
         benchPlainText("LibreOffice-written RTF", converted);
 
     benchDocument("1 MB rich-edit document",
-                  pelvano::bench::richEditDocument(kLargeDocumentSize, 4242));
+                  pelvano::synthetic::CorpusText(4242).document(QStringLiteral("Büyük Belge"),
+                                                                kLargeDocumentSize));
     if (!converted.isEmpty())
         benchDocument("LibreOffice-written document", converted.first());
     return 0;

@@ -7,8 +7,6 @@
 //
 // Uses the offscreen platform unless QT_QPA_PLATFORM says otherwise. Target: 300 ms each.
 
-#include "bench_rtf_corpus.h"
-
 #include "browser/section_window.h"
 #include "content/catalogue.h"
 #include "content/content_archive.h"
@@ -18,6 +16,7 @@
 #include "rtf/rtf_document.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_navigator.h"
+#include "synthetic/corpus_text.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -96,14 +95,18 @@ int main(int argc, char** argv) {
     const auto* descending = content::categoryByHandler(content::Section::Tax, u"sirkulerVUK");
     const auto* large = content::categoryByHandler(content::Section::Tax, u"KanunMaddeleri1Click");
     std::vector<std::pair<QString, QByteArray>> entries;
-    for (int i = 0; i < kEntries; ++i)
-        entries.emplace_back(entryTitle(i), bench::richEditDocument(kSmallDocumentSize, i));
+    for (int i = 0; i < kEntries; ++i) {
+        QString title = entryTitle(i);
+        QByteArray document = synthetic::CorpusText(quint64(i)).document(title, kSmallDocumentSize);
+        entries.emplace_back(std::move(title), std::move(document));
+    }
     for (const auto* row : {sorted, descending}) {
         content::ContentArchive archive(dir.path());
         archive.OpenArchive(row->archiveName());
         archive.addEntries(entries, password);
     }
-    const QByteArray largeDocument = bench::richEditDocument(kLargeDocumentSize, 7);
+    const QByteArray largeDocument =
+        synthetic::CorpusText(7).document(kLargeTitle, kLargeDocumentSize);
     {
         content::ContentArchive archive(dir.path());
         archive.OpenArchive(large->archiveName());
