@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace pelvano::search {
 namespace {
@@ -29,13 +30,40 @@ QTextCharFormat markFormat(int term) {
 }
 
 // Occurrences of one term left to right, each search going on after the previous match.
-void findTerm(QStringView foldedText, const QString& term, int number, QList<HighlightHit>& hits) {
-    if (term.isEmpty())
+// Knuth-Morris-Pratt, so that a long term over long runs of one character stays linear
+// (QStringView::indexOf is quadratic there); between partial matches it jumps to the
+// term's first unit with indexOf, which keeps ordinary text as fast as indexOf alone.
+void findTerm(QStringView text, QStringView term, int number, QList<HighlightHit>& hits) {
+    const qsizetype length = term.size();
+    if (length == 0)
         return;
-    const int length = int(term.size());
-    for (qsizetype at = foldedText.indexOf(term); at >= 0;
-         at = foldedText.indexOf(term, at + length))
-        hits.append({int(at), length, number});
+    // border[k]: length of the longest proper border of the term's first k + 1 units.
+    std::vector<qsizetype> border(size_t(length), 0);
+    for (qsizetype i = 1, k = 0; i < length; ++i) {
+        while (k > 0 && term[i] != term[k])
+            k = border[size_t(k - 1)];
+        if (term[i] == term[k])
+            ++k;
+        border[size_t(i)] = k;
+    }
+    qsizetype matched = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (matched == 0) {
+            i = text.indexOf(term[0], i);
+            if (i < 0)
+                return;
+            matched = 1;
+        } else {
+            while (matched > 0 && text[i] != term[matched])
+                matched = border[size_t(matched - 1)];
+            if (text[i] == term[matched])
+                ++matched;
+        }
+        if (matched == length) {
+            hits.append({int(i + 1 - length), int(length), number});
+            matched = 0;
+        }
+    }
 }
 
 // Undo off for the marks (which also drops the document's history), the previous setting

@@ -63,6 +63,9 @@ private slots:
                                               << "vergi" << Hits{{0, 5, 1}, {5, 5, 1}};
         QTest::newRow("no overlap within a term") << "aaaa"
                                                   << "aa" << Hits{{0, 2, 1}, {2, 2, 1}};
+        QTest::newRow("partial matches fall back")
+            << "aabaabaaab abcabcabd"
+            << "aab+abcabd" << Hits{{0, 3, 1}, {3, 3, 1}, {7, 3, 1}, {14, 6, 2}};
         QTest::newRow("four i-forms")
             << "VERGİ vergi VERGI vergı"
             << "Vergi" << Hits{{0, 5, 1}, {6, 5, 1}, {12, 5, 1}, {18, 5, 1}};
@@ -190,7 +193,9 @@ private slots:
         QCOMPARE(highlightSearchText(document, u"a+b"_s).size(), 200'000);
 
         QTextDocument runs(u"a"_s.repeated(200'000));
-        QCOMPARE(highlightSearchText(runs, u"b"_s + u"a"_s.repeated(9'999)).size(), 0);
+        QCOMPARE(highlightSearchText(runs, u"a"_s.repeated(5'000) + u'b' + u"a"_s.repeated(4'999))
+                     .size(),
+                 0);
         QCOMPARE(highlightSearchText(runs, u"a"_s.repeated(10'000)).size(), 20);
     }
 };
