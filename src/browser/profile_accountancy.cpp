@@ -39,6 +39,7 @@ const SectionProfile kAccountancy{
             .searchHistory = "  Arama Geçmişi     ",
             .clearSearchHistory = parts::kClearSearchHistory,
             .addFavouriteShortcut = "",
+            .searchHere = {"BuBlmdeAra1", "Bu Bölümde Ara"},
             .categoryMenuEndsWithExit = false,
         },
     .paneOrder = PaneOrder::ListThenTree,

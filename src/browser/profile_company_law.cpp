@@ -33,6 +33,8 @@ const SectionProfile kCompanyLaw{
             .searchHistory = "Arama Geçmişi     ",
             .clearSearchHistory = parts::kClearSearchHistory,
             .addFavouriteShortcut = "",
+            .searchHere = {"araara", "Bu Bölümde Ara",
+                           "Seçilen Kelimeyi Bu Konu İçinde Arama Yapmak için "},
             .categoryMenuEndsWithExit = false,
         },
     .paneOrder = PaneOrder::TreeThenList,

@@ -32,6 +32,7 @@ const SectionProfile kSocialSecurity{
             .searchHistory = "  Arama Geçmişi     ",
             .clearSearchHistory = "Arama Geçmişi Sil",
             .addFavouriteShortcut = "",
+            .searchHere = {"BuBlmdeAra1", "Bu Bölümde Ara"},
             .categoryMenuEndsWithExit = false,
         },
     .paneOrder = PaneOrder::ListThenTree,

@@ -40,6 +40,7 @@ const SectionProfile kTax{
             .searchHistory = "Arama Geçmişi     ",
             .clearSearchHistory = parts::kClearSearchHistory,
             .addFavouriteShortcut = "Ctrl+S",
+            .searchHere = {"MenuItem1", "Kelimeyi Bu Bölümde Ara"},
             .categoryMenuEndsWithExit = true,
         },
     .paneOrder = PaneOrder::TreeThenList,

@@ -52,16 +52,20 @@ SearchBar::SearchBar(const ControlNames& names, const reading::CommandBinder& co
     bold.setBold(true);
     wordBox_->setFont(bold);
     wordBox_->setGeometry(kBoxLeft, kRowTop, kBoxWidth, 22);
-    wordBox_->setEnabled(offered);
 
+    // Pressing the button opens its drop-down at once; the drop-down's first command searches
+    // the category on screen.
     auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromUtf8(names.searchButton));
+    button->setToolTip(QStringLiteral("Aramayı yapmak için tıklayınız"));
     button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    button->setPopupMode(QToolButton::MenuButtonPopup);
+    button->setPopupMode(QToolButton::InstantPopup);
     button->setMenu(new QMenu(button));
     button->menu()->setObjectName(QStringLiteral("PopupMenu2"));
     button->setAutoRaise(true);
     button->setGeometry(kBoxLeft + kBoxWidth + 4, kRowTop - 1, 36, 24);
-    commands.bind(button, reading::WindowCommand::Search, reading::CommandPlace::SearchBar);
+    commands.addAll(reading::CommandPlace::SearchBar, button->menu());
+    button->setEnabled(offered);
 
     activeBox_ = addCheckBox(this, names.activeBox, "Aktif", kBoxLeft, offered);
     activeBox_->setToolTip(

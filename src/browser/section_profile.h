@@ -46,6 +46,13 @@ struct ControlNames {
     const char* removeAllFavourites;
 };
 
+// A menu item named after its handler, with its caption and, where it has one, its hint.
+struct MenuItemLook {
+    const char* name;
+    const char* caption;
+    const char* hint = "";
+};
+
 struct MenuCaptions {
     std::array<MenuCommand, 5> otherSections; // items of "Diğer Bölümler"
     const char* help;
@@ -57,7 +64,9 @@ struct MenuCaptions {
     const char* searchHistory;
     const char* clearSearchHistory;
     const char* addFavouriteShortcut; // of "Ekle"; empty for none
-    bool categoryMenuEndsWithExit;    // separator and "Çıkış"
+    // The search button's drop-down: its first command searches the category on screen.
+    MenuItemLook searchHere;
+    bool categoryMenuEndsWithExit; // separator and "Çıkış"
 };
 
 struct SectionProfile {

@@ -5,12 +5,14 @@
 #include "browser/maintenance_tool_bar.h"
 #include "browser/reading_area.h"
 #include "browser/search_bar.h"
+#include "browser/search_history_box.h"
 #include "browser/section_commands.h"
 #include "browser/section_menus.h"
 #include "browser/section_profile.h"
 #include "browser/top_bar.h"
 #include "content/content_archive.h"
 #include "content/password_roles.h"
+#include "dialogs/user_dialogs.h"
 #include "reading/command_binder.h"
 #include "reading/document_list.h"
 #include "reading/document_viewer.h"
@@ -26,6 +28,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +73,7 @@ void SectionWindow::addOwnCommands() {
     commands_->addOwn(WindowCommand::FullPage, [this] { showPanes(PaneLayout::FullPage); });
     commands_->addOwn(WindowCommand::ShowFavourites,
                       [this] { loadCategory(content::favouritesCategory(section_)); });
+    commands_->addOwn(WindowCommand::ClearSearchHistory, [this] { clearSearchHistory(); });
 }
 
 void SectionWindow::buildWidgets() {
@@ -84,6 +88,9 @@ void SectionWindow::buildWidgets() {
 
     auto* topBar = new TopBar(profile_, *commands_, central);
     searchBar_ = topBar->searchBar();
+    history_ = new SearchHistoryBox(
+        *searchBar_->wordBox(),
+        QDir(context_.programFolder).filePath(QString::fromUtf8(profile_.searchHistoryFile)), this);
     column->addWidget(topBar);
 
     maintenance_ = new MaintenanceToolBar(profile_.names, *commands_, central);
@@ -159,6 +166,7 @@ void SectionWindow::runCreationSteps() {
         state_->showArchive(startArchive, nullptr);
         state_->setCurrentTitle(startEntry);
     }
+    history_->load();
     statusBar_->setPanelText(1, reading::windowStartStatusText(*context_.settings));
 }
 
@@ -175,7 +183,19 @@ void SectionWindow::navigate(content::NavigationAction action, content::Section 
     reading::performNavigation(*context_.navigator, action, target);
 }
 
+void SectionWindow::clearSearchHistory() {
+    QString error;
+    if (!history_->clear(&error))
+        context_.dialogs->inform(this, QStringLiteral("Arama geçmişi silinemedi: %1").arg(error));
+}
+
+// The search history is written first; a history that cannot be written is reported and
+// the window still closes.
 void SectionWindow::closeEvent(QCloseEvent* event) {
+    QString error;
+    if (!history_->save(&error))
+        context_.dialogs->inform(this,
+                                 QStringLiteral("Arama geçmişi kaydedilemedi: %1").arg(error));
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         emit closed();

@@ -29,6 +29,7 @@ class CategoryTree;
 class MaintenanceToolBar;
 class ReadingArea;
 class SearchBar;
+class SearchHistoryBox;
 struct SectionProfile;
 
 // A reading window (tax TForm1, company law TForm3, social security TForm4, accountancy
@@ -74,6 +75,7 @@ private:
     void showStateInFields();
     void runCreationSteps();
     void navigate(content::NavigationAction action, content::Section target);
+    void clearSearchHistory();
 
     content::Section section_;
     const SectionProfile& profile_;
@@ -86,6 +88,7 @@ private:
     CategoryTree* tree_ = nullptr;
     reading::DocumentList* list_ = nullptr;
     SearchBar* searchBar_ = nullptr;
+    SearchHistoryBox* history_ = nullptr;
     MaintenanceToolBar* maintenance_ = nullptr;
     ReadingArea* readingArea_ = nullptr;
     reading::PanelStatusBar* statusBar_ = nullptr;

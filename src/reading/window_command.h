@@ -37,7 +37,7 @@ enum class WindowCommand {
 // Where a window shows a command; each place is built from the window's table in its order.
 enum class CommandPlace {
     TopBar,         // large buttons
-    SearchBar,      // the search button
+    SearchBar,      // the search button's drop-down
     HeaderBar,      // the working-files store button above the viewer
     FavouritesMenu, // "Popüler İşlemler"
     SearchHistoryMenu,

@@ -121,7 +121,8 @@ private slots:
         // The commands of features not offered yet are there, and disabled.
         for (const char* name : {"JvgBitBtn6", "wordaktar", "dosyayasakla", "mailgonder"})
             QVERIFY2(!window->findChild<QToolButton*>(QString::fromUtf8(name))->isEnabled(), name);
-        QVERIFY(!words->isEnabled());
+        // The box is the search history and takes words before the search is offered.
+        QVERIFY(words->isEnabled());
         for (const char* name : {"Ekle1", "Sil1"})
             QVERIFY2(!window->findChild<QAction*>(QString::fromUtf8(name))->isEnabled(), name);
         QVERIFY(window->findChild<QAction*>(QStringLiteral("Gster1"))->isEnabled());

@@ -34,6 +34,18 @@ struct Control {
     QStringList menuPath;
 };
 
+// The first command of the search button's drop-down.
+QString searchHereItem(Section section) {
+    switch (section) {
+    case Section::Tax:
+        return QStringLiteral("MenuItem1");
+    case Section::CompanyLaw:
+        return QStringLiteral("araara");
+    default:
+        return QStringLiteral("BuBlmdeAra1");
+    }
+}
+
 QList<Control> featureControls(Section section) {
     const bool tax = section == Section::Tax;
     const QString favourites = tax ? QStringLiteral("Popüler İşlemler       ") : QString();
@@ -47,10 +59,7 @@ QList<Control> featureControls(Section section) {
         {WindowCommand::RemoveAllFavourites, tax ? "amamnSil1" : "mPoplerKaytlarSil1", {}},
         {WindowCommand::StoreEntry, "JvgBitBtn1", {}},
         {WindowCommand::DeleteEntry, tax ? "JvgBitBtn2" : "tfXPButton22", {}},
-        {WindowCommand::Search,
-         section == Section::Tax || section == Section::Accountancy ? "JvSpeedButton1"
-                                                                    : "tfXPButton19",
-         {}},
+        {WindowCommand::Search, searchHereItem(section), {}},
     };
     if (!tax)
         controls << Control{WindowCommand::StoreWorkingFile, "tfXPButton20", {}};
@@ -70,6 +79,12 @@ void trigger(SectionWindow* window, const Control& control) {
         return;
     }
     window->findChild<QAction*>(control.name)->trigger();
+}
+
+// Opens the drop-down that holds the search command.
+QAbstractButton* searchButton(SectionWindow* window) {
+    const bool jv = window->section() == Section::Tax || window->section() == Section::Accountancy;
+    return window->findChild<QAbstractButton*>(jv ? "JvSpeedButton1" : "tfXPButton19");
 }
 
 QString settingsCaption(Section section) {
@@ -115,6 +130,7 @@ private slots:
         QVERIFY(settings && !settings->isEnabled());
         QAction* show = window->findChild<QAction*>("Gster1");
         QVERIFY(show && show->isEnabled());
+        QVERIFY(!searchButton(window.get())->isEnabled());
     }
 
     // Each handled command is enabled and runs with the window it was triggered in, which
@@ -140,7 +156,8 @@ private slots:
         window->documentList().showTitles({"Madde 1", "Madde 2"});
         window->documentList().setCurrentRow(1);
         window->ListBox1Click();
-        const QString expected = QStringLiteral(" %1 kdvmd.dan Madde 2").arg(content::formName(section));
+        const QString expected =
+            QStringLiteral(" %1 kdvmd.dan Madde 2").arg(content::formName(section));
 
         for (const Control& control : featureControls(section)) {
             QVERIFY2(isEnabled(window.get(), control), qPrintable(control.name));
@@ -148,6 +165,7 @@ private slots:
             trigger(window.get(), control);
             QCOMPARE(ran, QStringList{QString::number(int(control.command)) + expected});
         }
+        QVERIFY(searchButton(window.get())->isEnabled());
         QAction* settings = menuAction(window->menuBar(), {settingsCaption(section)});
         QVERIFY(settings->isEnabled());
         ran.clear();

@@ -9,7 +9,7 @@ pelvano_test(test_content_archive
 
 pelvano_test(test_archive_bad_input
   SOURCES test_archive_bad_input.cpp
-  LIBS pelvano_archive_test_support PkgConfig::LIBZIP
+  LIBS pelvano_archive_test_support pelvano_test_files PkgConfig::LIBZIP
   LABELS content)
 
 pelvano_test(test_archive_interop

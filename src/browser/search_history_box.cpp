@@ -1,0 +1,94 @@
+#include "browser/search_history_box.h"
+
+#include "browser/hint_settings.h"
+#include "browser/log.h"
+#include "search/history_file.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+namespace pelvano::browser {
+namespace {
+
+// Within the search panel: over the label while the box has the focus, beside it otherwise.
+constexpr QRect kNarrow{328, 6, 108, 22};
+constexpr QRect kWide{2, 6, 436, 22};
+
+const char* const kHint =
+    "Arama yapmak istediğiniz \rkelime sayısı birden fazla ise \r araya + işaretini koyunuz";
+
+} // namespace
+
+SearchHistoryBox::SearchHistoryBox(QComboBox& box, QString filePath, QObject* parent)
+    : QObject(parent), box_(box), filePath_(std::move(filePath)) {
+    box_.setMaxCount(search::SearchHistory::kCapacity);
+    box_.setInsertPolicy(QComboBox::NoInsert);
+    box_.installEventFilter(this);
+    if (QLineEdit* edit = box_.lineEdit())
+        edit->installEventFilter(this);
+}
+
+void SearchHistoryBox::load() {
+    QString error;
+    const std::optional<QStringList> entries = search::readHistoryFile(filePath_, &error);
+    if (!entries)
+        qCWarning(lcBrowser, "Search history not loaded: %s", qPrintable(error));
+    history_.replace(entries.value_or(QStringList{}));
+    showEntries();
+}
+
+bool SearchHistoryBox::save(QString* error) {
+    if (history_.isEmpty())
+        return true;
+    return search::writeHistoryFile(filePath_, history_.entries(), error);
+}
+
+bool SearchHistoryBox::clear(QString* error) {
+    history_.clear();
+    showEntries();
+    return search::removeHistoryFile(filePath_, error);
+}
+
+void SearchHistoryBox::commitWord() {
+    if (history_.commit(box_.currentText()))
+        showEntries();
+}
+
+void SearchHistoryBox::narrow() {
+    box_.setGeometry(kNarrow);
+}
+
+void SearchHistoryBox::widen() {
+    box_.setGeometry(kWide);
+    box_.raise();
+    box_.setToolTip(hintText(kHint));
+}
+
+// The box lists the whole history (beyond its capacity when a long file was loaded) and
+// shows the newest word, or the placeholder without one.
+void SearchHistoryBox::showEntries() {
+    const QStringList& entries = history_.entries();
+    box_.setMaxCount(std::max<int>(search::SearchHistory::kCapacity, int(entries.size())));
+    box_.clear();
+    box_.addItems(entries);
+    if (entries.isEmpty())
+        box_.setEditText(QString::fromLatin1(kPlaceholder));
+    else
+        box_.setCurrentIndex(0);
+}
+
+bool SearchHistoryBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched == &box_) {
+        widen();
+    } else if (event->type() == QEvent::FocusOut && watched == &box_) {
+        // The box's own drop-down takes the focus without the user leaving the box.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+            narrow();
+            commitWord();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace pelvano::browser

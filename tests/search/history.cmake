@@ -1,0 +1,2 @@
+pelvano_test(search_history SOURCES test_search_history.cpp LIBS pelvano_search_history
+  pelvano_content pelvano_test_files LABELS search)
