@@ -50,6 +50,8 @@ const SectionProfile kAccountancy{
     .fillsStartPageFields = false,
     .searchHistoryFile = "aramalisteM",
     .treeDispatch = TreeDispatchMode::SelectionChange,
+    .searchProgressText = "Arıyor... (%1 kayıt bulundu)",
+    .searchCompletionText = "Arama bitti (%1 kayıt bulundu).",
     .unticksActiveOnLoad = false,
     .viewer = {.readOnly = true,
                .findWholeWords = false,

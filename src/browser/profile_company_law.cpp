@@ -45,6 +45,8 @@ const SectionProfile kCompanyLaw{
     .fillsStartPageFields = true,
     .searchHistoryFile = "aramalisteS",
     .treeDispatch = TreeDispatchMode::Click,
+    .searchProgressText = "Arıyor... (%1 kayıt bulundu)",
+    .searchCompletionText = "Arama bitti (%1 kayıt bulundu).",
     .unticksActiveOnLoad = true,
     .viewer = parts::kReadOnlyViewer,
 };

@@ -43,6 +43,8 @@ const SectionProfile kSocialSecurity{
     .fillsStartPageFields = false,
     .searchHistoryFile = "aramalisteSs",
     .treeDispatch = TreeDispatchMode::Click,
+    .searchProgressText = "Arıyor... (%1 kayıt bulundu)",
+    .searchCompletionText = "Arama bitti (%1 kayıt bulundu).",
     .unticksActiveOnLoad = false,
     .viewer = {.readOnly = true,
                .findWholeWords = false,

@@ -51,6 +51,8 @@ const SectionProfile kTax{
     .fillsStartPageFields = true,
     .searchHistoryFile = "aramaliste",
     .treeDispatch = TreeDispatchMode::SelectionChange,
+    .searchProgressText = "arıyor... (%1 kayıt bulundu)",
+    .searchCompletionText = "araması bitti (%1 kayıt bulundu).",
     .unticksActiveOnLoad = false,
     .viewer = {.readOnly = true,
                .findWholeWords = true,

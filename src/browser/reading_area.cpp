@@ -46,4 +46,8 @@ ReadingArea::ReadingArea(const SectionProfile& profile, const reading::CommandBi
     column->addWidget(viewer, 1);
 }
 
+void ReadingArea::addPanelAboveViewer(QWidget* panel) {
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, panel);
+}
+
 } // namespace pelvano::browser

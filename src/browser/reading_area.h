@@ -28,6 +28,8 @@ public:
     ReadingArea& operator=(const ReadingArea&) = delete;
 
     QLabel* listHeader() const { return listHeader_; }
+    // Puts a panel between the header bar and the viewer (the search's progress).
+    void addPanelAboveViewer(QWidget* panel);
     // Null where the window has none.
     collections::WorkingFilesStore* workingFilesStore() const { return store_; }
 

@@ -85,6 +85,9 @@ struct SectionProfile {
     bool fillsStartPageFields;
     const char* searchHistoryFile;
     TreeDispatchMode treeDispatch;
+    // The archive search's status texts; %1 stands for the number of titles found.
+    const char* searchProgressText;
+    const char* searchCompletionText;
     // Category loads and tree clicks untick "Aktif" first.
     bool unticksActiveOnLoad;
     reading::ViewerOptions viewer;

@@ -10,6 +10,7 @@
 #include "browser/section_menus.h"
 #include "browser/section_profile.h"
 #include "browser/top_bar.h"
+#include "browser/window_search.h"
 #include "content/content_archive.h"
 #include "content/password_roles.h"
 #include "dialogs/user_dialogs.h"
@@ -59,6 +60,7 @@ SectionWindow::SectionWindow(content::Section section, const reading::SectionCon
     setWindowState(Qt::WindowMaximized);
     addOwnCommands();
     buildWidgets();
+    buildSearch();
     showStateInFields();
     runCreationSteps();
 }
@@ -74,6 +76,7 @@ void SectionWindow::addOwnCommands() {
     commands_->addOwn(WindowCommand::ShowFavourites,
                       [this] { loadCategory(content::favouritesCategory(section_)); });
     commands_->addOwn(WindowCommand::ClearSearchHistory, [this] { clearSearchHistory(); });
+    commands_->addOwn(WindowCommand::Search, [this] { search_->run(); });
 }
 
 void SectionWindow::buildWidgets() {
@@ -87,6 +90,7 @@ void SectionWindow::buildWidgets() {
     column->setSpacing(0);
 
     auto* topBar = new TopBar(profile_, *commands_, central);
+    topBar_ = topBar;
     searchBar_ = topBar->searchBar();
     history_ = new SearchHistoryBox(
         *searchBar_->wordBox(),
@@ -134,6 +138,26 @@ void SectionWindow::buildWidgets() {
                       {.loadCategory = [this](const auto& row) { loadCategory(row); },
                        .navigate = [this](auto action, auto target) { navigate(action, target); },
                        .commands = commands_.get()});
+}
+
+void SectionWindow::buildSearch() {
+    search_ = new WindowSearch({.window = this,
+                                .section = section_,
+                                .programFolder = context_.programFolder,
+                                .settings = context_.settings,
+                                .dialogs = context_.dialogs,
+                                .state = state_,
+                                .wordBox = searchBar_->wordBox(),
+                                .activeBox = searchBar_->activeBox(),
+                                .orBox = searchBar_->orBox(),
+                                .history = history_,
+                                .list = list_,
+                                .tree = tree_,
+                                .viewer = viewer_,
+                                .statusBar = statusBar_,
+                                .lockedDuringScan = {menuBar(), topBar_, maintenance_}},
+                               profile_, this);
+    readingArea_->addPanelAboveViewer(search_->panel());
 }
 
 // The fields display the state; an editor typing into the tool bar's fields changes it.

@@ -30,6 +30,8 @@ class MaintenanceToolBar;
 class ReadingArea;
 class SearchBar;
 class SearchHistoryBox;
+class TopBar;
+class WindowSearch;
 struct SectionProfile;
 
 // A reading window (tax TForm1, company law TForm3, social security TForm4, accountancy
@@ -73,6 +75,7 @@ private:
     void buildWidgets();
     void addOwnCommands();
     void showStateInFields();
+    void buildSearch();
     void runCreationSteps();
     void navigate(content::NavigationAction action, content::Section target);
     void clearSearchHistory();
@@ -89,6 +92,8 @@ private:
     reading::DocumentList* list_ = nullptr;
     SearchBar* searchBar_ = nullptr;
     SearchHistoryBox* history_ = nullptr;
+    TopBar* topBar_ = nullptr;
+    WindowSearch* search_ = nullptr;
     MaintenanceToolBar* maintenance_ = nullptr;
     ReadingArea* readingArea_ = nullptr;
     reading::PanelStatusBar* statusBar_ = nullptr;

@@ -11,8 +11,11 @@
 #include "reading/panel_status_bar.h"
 #include "reading/status_texts.h"
 #include "reading/window_state.h"
+#include "search/highlight.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTextCursor>
 
 namespace pelvano::browser {
 
@@ -51,6 +54,10 @@ void SectionWindow::ListBox1Click() {
     reading::reportReadResult(readPath_->UnzipToRichEdit(state_->archiveName(), title),
                               *context_.dialogs, this);
     state_->setCurrentTitle(title);
+    if (searchBar_->activeBox()->isChecked()) {
+        search::highlightSearchText(*viewer_->document(), searchBar_->wordBox()->currentText());
+        viewer_->moveCursor(QTextCursor::Start);
+    }
 }
 
 void SectionWindow::dispatchNodeKey(int nodeKey) {

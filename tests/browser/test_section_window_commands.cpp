@@ -59,7 +59,6 @@ QList<Control> featureControls(Section section) {
         {WindowCommand::RemoveAllFavourites, tax ? "amamnSil1" : "mPoplerKaytlarSil1", {}},
         {WindowCommand::StoreEntry, "JvgBitBtn1", {}},
         {WindowCommand::DeleteEntry, tax ? "JvgBitBtn2" : "tfXPButton22", {}},
-        {WindowCommand::Search, searchHereItem(section), {}},
     };
     if (!tax)
         controls << Control{WindowCommand::StoreWorkingFile, "tfXPButton20", {}};
@@ -130,7 +129,9 @@ private slots:
         QVERIFY(settings && !settings->isEnabled());
         QAction* show = window->findChild<QAction*>("Gster1");
         QVERIFY(show && show->isEnabled());
-        QVERIFY(!searchButton(window.get())->isEnabled());
+        // The search and its history are the window's own.
+        QVERIFY(searchButton(window.get())->isEnabled());
+        QVERIFY(window->findChild<QAction*>(searchHereItem(section))->isEnabled());
     }
 
     // Each handled command is enabled and runs with the window it was triggered in, which

@@ -1,0 +1,158 @@
+#include "browser/window_search.h"
+
+#include "browser/search_history_box.h"
+#include "browser/section_profile.h"
+#include "content/install_settings.h"
+#include "content/password_roles.h"
+#include "dialogs/user_dialogs.h"
+#include "reading/document_list.h"
+#include "reading/document_viewer.h"
+#include "reading/panel_status_bar.h"
+#include "reading/status_texts.h"
+#include "reading/window_state.h"
+#include "search/archive_scan.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextCursor>
+
+namespace pelvano::browser {
+
+WindowSearch::WindowSearch(SearchControls controls, const SectionProfile& profile, QObject* parent)
+    : QObject(parent), controls_(std::move(controls)), profile_(profile),
+      panel_(new QWidget(controls_.window)), progress_(new QProgressBar(panel_)),
+      stopButton_(new QPushButton(QStringLiteral("Durdur"), panel_)),
+      scan_(new search::ArchiveScan(this)) {
+    progress_->setObjectName(QStringLiteral("ProgressBar1"));
+    stopButton_->setObjectName(QStringLiteral("durdur"));
+    stopButton_->setCursor(Qt::ArrowCursor);
+    auto* row = new QHBoxLayout(panel_);
+    row->setContentsMargins(4, 4, 4, 4);
+    row->addWidget(progress_, 1);
+    row->addWidget(stopButton_);
+    panel_->hide();
+    connect(stopButton_, &QPushButton::clicked, this, &WindowSearch::stop);
+    connect(scan_, &search::ArchiveScan::progress, this, &WindowSearch::showProgress);
+    connect(scan_, &search::ArchiveScan::finished, this, &WindowSearch::finish);
+    connect(scan_, &search::ArchiveScan::failed, this, &WindowSearch::fail);
+}
+
+WindowSearch::~WindowSearch() = default;
+
+bool WindowSearch::isRunning() const {
+    return scan_->isRunning();
+}
+
+void WindowSearch::stop() {
+    scan_->stop();
+}
+
+void WindowSearch::run() {
+    if (scan_->isRunning())
+        return;
+    controls_.history->narrow();
+    if (controls_.list->count() == 0) {
+        controls_.dialogs->inform(controls_.window, QStringLiteral("Aranacak alanı seçiniz."));
+        return;
+    }
+    text_ = controls_.wordBox->currentText();
+    const QString archive = controls_.state->archiveName();
+    search::ScanRequest request{
+        .titles = controls_.list->titles(),
+        .terms = search::SplitSearchTerms(text_),
+        .mode = controls_.orBox->isChecked() ? search::MatchMode::Any : search::MatchMode::All,
+        .folder = controls_.programFolder,
+        .archive = archive,
+        .password =
+            controls_.settings->password(content::archivePasswordRole(controls_.section, archive)),
+    };
+    prepare(int(request.titles.size()));
+    scan_->start(std::move(request));
+}
+
+void WindowSearch::prepare(int entries) {
+    controls_.window->setCursor(Qt::BusyCursor);
+    progress_->setRange(0, entries);
+    progress_->setValue(0);
+    panel_->show();
+    controls_.list->hide();
+    controls_.tree->hide();
+    controls_.viewer->hide();
+    controls_.activeBox->setChecked(false);
+    controls_.state->setScanning(true);
+    for (QWidget* locked : controls_.lockedDuringScan)
+        locked->setEnabled(false);
+}
+
+QString WindowSearch::bannerPrefix() const {
+    return controls_.settings->bannerText() + QStringLiteral("   -   ");
+}
+
+void WindowSearch::showProgress(int done, int found) {
+    progress_->setValue(done);
+    controls_.statusBar->setPanelText(
+        1, bannerPrefix() + text_ + QStringLiteral(" kelimesini ") +
+               QString::fromUtf8(profile_.searchProgressText).arg(found));
+}
+
+void WindowSearch::restore() {
+    for (QWidget* locked : controls_.lockedDuringScan)
+        locked->setEnabled(true);
+    controls_.state->setScanning(false);
+    controls_.viewer->show();
+    controls_.list->show();
+    panel_->hide();
+    controls_.window->unsetCursor();
+}
+
+void WindowSearch::fail() {
+    restore();
+    controls_.dialogs->inform(controls_.window,
+                              reading::couldNotOpenText(controls_.state->archiveName()));
+}
+
+void WindowSearch::finish(const search::ScanResult& result) {
+    restore();
+    controls_.list->showTitles(result.found);
+    controls_.state->setTitles(result.found);
+    controls_.activeBox->setChecked(true);
+    const QString completion =
+        QString::fromUtf8(profile_.searchCompletionText).arg(result.found.size());
+    controls_.statusBar->setPanelText(1, bannerPrefix() + QStringLiteral("\" ") + text_ +
+                                             QStringLiteral(" \" kelimesini ") + completion);
+    writeSummary(result.found, result.unreadable);
+    controls_.orBox->setChecked(false);
+}
+
+void WindowSearch::writeSummary(const QStringList& found, const QStringList& unreadable) {
+    const QString completion = QString::fromUtf8(profile_.searchCompletionText).arg(found.size());
+    QStringList lines{
+        QString(),
+        QStringLiteral("PELVANO PROGRAMI ") + controls_.state->header() +
+            QStringLiteral(" Bölümündeki "),
+        QStringLiteral("\"") + text_ + QStringLiteral("\" kelimesini ") + completion,
+        QString(),
+        QStringLiteral("BULUNAN KAYITLARIN BAŞLIKLARI :"),
+        QString(),
+    };
+    lines += found;
+    if (!unreadable.isEmpty()) {
+        lines << QString() << QStringLiteral("OKUNAMAYAN KAYITLAR (%1):").arg(unreadable.size());
+        lines += unreadable;
+    }
+    reading::DocumentViewer& viewer = *controls_.viewer;
+    viewer.clear();
+    QTextCharFormat navy;
+    navy.setForeground(QColor(0, 0, 128));
+    navy.setFontWeight(QFont::Normal);
+    QTextCursor cursor(viewer.document());
+    cursor.setCharFormat(navy);
+    cursor.insertText(lines.join(QLatin1Char('\n')), navy);
+    viewer.moveCursor(QTextCursor::Start);
+}
+
+} // namespace pelvano::browser

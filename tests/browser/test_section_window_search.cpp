@@ -1,0 +1,129 @@
+// The archive keyword search of the reading windows: the titles found replace the list, the
+// status bar and the viewer's summary say what was searched, the boxes end as they should,
+// and a click on a result shows the words highlighted.
+#include "window_fixture.h"
+#include "window_probe.h"
+
+#include "browser/section_window.h"
+#include "content/catalogue.h"
+#include "content/codepage.h"
+#include "content/password_roles.h"
+#include "reading/document_list.h"
+#include "reading/document_viewer.h"
+#include "reading/window_state.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextBlock>
+
+using namespace pelvano;
+using namespace pelvano::browser;
+using namespace pelvano::browser::testing;
+using namespace pelvano::testing;
+using content::Section;
+
+namespace {
+
+QByteArray rtfText(const QString& text) {
+    return QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1254 ") + content::toCp1254(text) +
+           QByteArrayLiteral("\\par}");
+}
+
+struct SearchShape {
+    Section section;
+    const char* searchItem;
+    const char* activeBox;
+    const char* orBox;
+    const char* wordBox;
+    const char* completion;
+};
+
+const SearchShape kShapes[] = {
+    {Section::Tax, "MenuItem1", "CheckBox2", "CheckBox3", "Edit1",
+     "araması bitti (2 kayıt bulundu)."},
+    {Section::CompanyLaw, "araara", "CheckBox3", "CheckBox1", "Edit4",
+     "Arama bitti (2 kayıt bulundu)."},
+    {Section::SocialSecurity, "BuBlmdeAra1", "CheckBox3", "CheckBox1", "Edit4",
+     "Arama bitti (2 kayıt bulundu)."},
+    {Section::Accountancy, "BuBlmdeAra1", "CheckBox3", "CheckBox1", "Edit4",
+     "Arama bitti (2 kayıt bulundu)."},
+};
+
+} // namespace
+
+class SectionWindowSearchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { library_ = std::make_unique<FixtureLibrary>(); }
+
+    void searchesTheCategoryOnScreen_data() {
+        QTest::addColumn<int>("shape");
+        for (int i = 0; i < 4; ++i)
+            QTest::newRow(qPrintable(content::formName(kShapes[i].section))) << i;
+    }
+    void searchesTheCategoryOnScreen() {
+        QFETCH(int, shape);
+        const SearchShape& s = kShapes[shape];
+        const content::CategoryDescriptor& row = content::categories(s.section).front();
+        library_->writeArchive(row.archiveName(), content::contentPasswordRole(s.section),
+                               {{"Birinci", rtfText(QStringLiteral("Vergi Usul Kanunu uyarınca"))},
+                                {"İkinci", rtfText(QStringLiteral("katma değer vergisi"))},
+                                {"Üçüncü", rtfText(QStringLiteral("VERGİ USULÜ ve KDV"))}});
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, s.section));
+        window->loadCategory(row);
+        auto* box = window->findChild<QComboBox*>(QString::fromLatin1(s.wordBox));
+        box->setEditText(QStringLiteral("vergi+usul"));
+        window->findChild<QCheckBox*>(QString::fromLatin1(s.orBox))->setChecked(false);
+        auto* search = window->findChild<QAction*>(QString::fromLatin1(s.searchItem));
+        QVERIFY(search && search->isEnabled());
+        search->trigger();
+        QTRY_VERIFY(!window->state().scanning());
+
+        QCOMPARE(window->documentList().titles(), (QStringList{"Birinci", "Üçüncü"}));
+        QCOMPARE(archiveNameField(window.get())->text(), row.archiveName());
+        QCOMPARE(statusPanelText(window.get(), 1),
+                 QString::fromUtf8(FixtureLibrary::kBanner) +
+                     QStringLiteral("   -   \" vergi+usul \" kelimesini ") +
+                     QString::fromUtf8(s.completion));
+        const QStringList summary = viewerText(window.get()).split(QLatin1Char('\n'));
+        QCOMPARE(summary, (QStringList{
+                              "",
+                              "PELVANO PROGRAMI " + row.headerText() + " Bölümündeki ",
+                              "\"vergi+usul\" kelimesini " + QString::fromUtf8(s.completion),
+                              "",
+                              "BULUNAN KAYITLARIN BAŞLIKLARI :",
+                              "",
+                              "Birinci",
+                              "Üçüncü",
+                          }));
+        QVERIFY(window->findChild<QCheckBox*>(QString::fromLatin1(s.activeBox))->isChecked());
+        QVERIFY(!window->findChild<QCheckBox*>(QString::fromLatin1(s.orBox))->isChecked());
+        QVERIFY(window->documentList().isVisible() || !window->isVisible());
+
+        // A result opened with "Aktif" ticked shows the first term red and bold.
+        window->documentList().setCurrentRow(1);
+        window->ListBox1Click();
+        QTextCursor marked(window->viewer().document());
+        marked.setPosition(1);
+        QCOMPARE(marked.charFormat().foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(marked.charFormat().fontWeight(), int(QFont::Bold));
+    }
+
+    void emptyListIsRefused() {
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Tax));
+        window->findChild<QAction*>(QStringLiteral("MenuItem1"))->trigger();
+        QCOMPARE(library_->dialogs.messages, QStringList{"Aranacak alanı seçiniz."});
+        QVERIFY(!window->state().scanning());
+        QCOMPARE(viewerText(window.get()), QString::fromUtf8(FixtureLibrary::kStartPageText));
+    }
+
+private:
+    std::unique_ptr<FixtureLibrary> library_;
+};
+
+QTEST_MAIN(SectionWindowSearchTest)
+#include "test_section_window_search.moc"
