@@ -1,12 +1,12 @@
 #include "collections/working_files_window.h"
-#include "reading/command_handlers.h"
-#include "reading/window_access.h"
-#include "reading/window_state.h"
 #include "content/codepage.h"
+#include "reading/command_handlers.h"
 #include "reading/document_list.h"
 #include "reading/document_viewer.h"
 #include "reading/format_bar.h"
 #include "reading/panel_status_bar.h"
+#include "reading/window_access.h"
+#include "reading/window_state.h"
 #include "support/fixture_library.h"
 
 #include <QAction>
@@ -233,7 +233,6 @@ void TestWorkingFilesWindow::menusNavigate() {
     }
 }
 
-
 // The store button, the name field and the delete menu follow the features' handlers, which
 // run with the window's state: "aa.dan" and the working file opened last.
 void TestWorkingFilesWindow::handledCommandsRunWithTheWindowState() {
@@ -242,8 +241,8 @@ void TestWorkingFilesWindow::handledCommandsRunWithTheWindowState() {
                          {{QStringLiteral("Dilekçe"), workingFile(QStringLiteral("D"))}});
     QStringList ran;
     reading::CommandHandlers handlers;
-    for (const auto command : {reading::WindowCommand::StoreWorkingFile,
-                               reading::WindowCommand::DeleteWorkingFile}) {
+    for (const auto command :
+         {reading::WindowCommand::StoreWorkingFile, reading::WindowCommand::DeleteWorkingFile}) {
         handlers.add(command, [&ran, command](reading::WindowAccess& window) {
             ran << QStringLiteral("%1 %2 %3")
                        .arg(int(command))
@@ -256,12 +255,12 @@ void TestWorkingFilesWindow::handledCommandsRunWithTheWindowState() {
     QVERIFY(opened.child<QLineEdit>("Edit1")->isEnabled());
     opened.child<QToolButton>("ToolButton3")->click();
     opened.menuItem(QStringLiteral("  Dosya Sil   "))->trigger();
-    QCOMPARE(ran, (QStringList{
-                      QStringLiteral("%1 aa.dan Dilekçe")
-                          .arg(int(reading::WindowCommand::StoreWorkingFile)),
-                      QStringLiteral("%1 aa.dan Dilekçe")
-                          .arg(int(reading::WindowCommand::DeleteWorkingFile)),
-                  }));
+    QCOMPARE(
+        ran,
+        (QStringList{
+            QStringLiteral("%1 aa.dan Dilekçe").arg(int(reading::WindowCommand::StoreWorkingFile)),
+            QStringLiteral("%1 aa.dan Dilekçe").arg(int(reading::WindowCommand::DeleteWorkingFile)),
+        }));
     QVERIFY(!opened.child<QToolButton>("PrintPreviewButton")->isEnabled());
 }
 
