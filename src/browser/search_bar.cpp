@@ -60,11 +60,12 @@ SearchBar::SearchBar(const ControlNames& names, const reading::CommandBinder& co
     button->setToolTip(QStringLiteral("Aramayı yapmak için tıklayınız"));
     button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setMenu(new QMenu(button));
-    button->menu()->setObjectName(QStringLiteral("PopupMenu2"));
+    searchMenu_ = new QMenu(button);
+    searchMenu_->setObjectName(QStringLiteral("PopupMenu2"));
+    button->setMenu(searchMenu_);
     button->setAutoRaise(true);
     button->setGeometry(kBoxLeft + kBoxWidth + 4, kRowTop - 1, 36, 24);
-    commands.addAll(reading::CommandPlace::SearchBar, button->menu());
+    commands.addAll(reading::CommandPlace::SearchBar, searchMenu_);
     button->setEnabled(offered);
 
     activeBox_ = addCheckBox(this, names.activeBox, "Aktif", kBoxLeft, offered);

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QMenu;
 
 namespace pelvano::reading {
 class CommandBinder;
@@ -27,11 +28,14 @@ public:
     QCheckBox* activeBox() const { return activeBox_; }
     QCheckBox* orBox() const { return orBox_; }
     QComboBox* wordBox() const { return wordBox_; }
+    // The search button's drop-down (PopupMenu2).
+    QMenu* searchMenu() const { return searchMenu_; }
 
 private:
     QComboBox* wordBox_;
     QCheckBox* activeBox_;
     QCheckBox* orBox_;
+    QMenu* searchMenu_;
 };
 
 } // namespace pelvano::browser

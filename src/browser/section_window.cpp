@@ -9,6 +9,7 @@
 #include "browser/section_commands.h"
 #include "browser/section_menus.h"
 #include "browser/section_profile.h"
+#include "browser/targeted_search_menu.h"
 #include "browser/top_bar.h"
 #include "browser/window_search.h"
 #include "content/content_archive.h"
@@ -158,6 +159,10 @@ void SectionWindow::buildSearch() {
                                 .lockedDuringScan = {menuBar(), topBar_, maintenance_}},
                                profile_, this);
     readingArea_->addPanelAboveViewer(search_->panel());
+    addTargetedSearches(*searchBar_->searchMenu(), section_, [this](const auto& row) {
+        loadCategory(row);
+        search_->run();
+    });
 }
 
 // The fields display the state; an editor typing into the tool bar's fields changes it.

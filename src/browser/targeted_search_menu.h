@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/catalogue.h"
+#include "content/section.h"
+
+#include <functional>
+
+class QMenu;
+
+namespace pelvano::browser {
+
+// Appends the section's category commands and edit entries to the search drop-down, after
+// the command that searches the category on screen. A category command hands the row of its
+// archive to searchIn; a command whose archive has no row in the section's catalogue stays
+// disabled. The edit entries act on the control that has the keyboard focus.
+void addTargetedSearches(QMenu& menu, content::Section section,
+                         std::function<void(const content::CategoryDescriptor&)> searchIn);
+
+} // namespace pelvano::browser
