@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 
@@ -119,6 +121,50 @@ private slots:
         QCOMPARE(library_->dialogs.messages, QStringList{"Aranacak alanı seçiniz."});
         QVERIFY(!window->state().scanning());
         QCOMPARE(viewerText(window.get()), QString::fromUtf8(FixtureLibrary::kStartPageText));
+    }
+
+    // An archive that went away after the list was filled: the window's message, and the
+    // window back as it was before the search.
+    void vanishedArchiveIsReported() {
+        const content::CategoryDescriptor& row = content::categories(Section::Tax).front();
+        library_->writeArchive(row.archiveName(), content::PasswordRole::TaxArchive,
+                               {{"Birinci", rtfText(QStringLiteral("vergi"))}});
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Tax));
+        window->loadCategory(row);
+        library_->writeDamagedArchive(row.archiveName());
+        window->findChild<QAction*>(QStringLiteral("MenuItem1"))->trigger();
+        QTRY_VERIFY(!window->state().scanning());
+        QCOMPARE(library_->dialogs.messages,
+                 QStringList{"Could not open \"" + row.archiveName() + "\"!"});
+        QCOMPARE(window->documentList().titles(), QStringList{"Birinci"});
+        QVERIFY(window->menuBar()->isEnabled());
+    }
+
+    // "Durdur" ends the scan early: the titles found are among the first ones tested, and
+    // the window ends as after a full search.
+    void stopKeepsAPrefix() {
+        const content::CategoryDescriptor& row = content::categories(Section::Tax).front();
+        Entries entries;
+        QStringList titles;
+        for (int i = 0; i < 400; ++i) {
+            titles << QStringLiteral("Madde %1").arg(i, 3, 10, QLatin1Char('0'));
+            entries.emplace_back(titles.back(), rtfText(QStringLiteral("vergi usul")));
+        }
+        library_->writeArchive(row.archiveName(), content::PasswordRole::TaxArchive, entries);
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Tax));
+        window->loadCategory(row);
+        window->findChild<QComboBox*>(QStringLiteral("Edit1"))
+            ->setEditText(QStringLiteral("vergi"));
+        window->findChild<QAction*>(QStringLiteral("MenuItem1"))->trigger();
+        QVERIFY(window->state().scanning());
+        window->findChild<QPushButton*>(QStringLiteral("durdur"))->click();
+        QTRY_VERIFY(!window->state().scanning());
+
+        const QStringList found = window->documentList().titles();
+        QCOMPARE(found, titles.mid(0, found.size()));
+        QVERIFY(window->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->isChecked());
+        QVERIFY(window->menuBar()->isEnabled());
+        QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("durdur"))->isVisible());
     }
 
 private:
