@@ -97,6 +97,10 @@ QAction* DocumentViewer::commandAction(ViewerCommand command) const {
     return found == commandActions_.end() ? nullptr : found->second;
 }
 
+void DocumentViewer::setContextMenu(QMenu* menu) {
+    contextMenu_ = menu;
+}
+
 void DocumentViewer::createCommandActions() {
     for (const ViewerCommandSpec& entry : viewerCommands()) {
         if (!hasViewerCommand(options_, entry.command))
@@ -153,14 +157,18 @@ void DocumentViewer::changeEvent(QEvent* event) {
 }
 
 void DocumentViewer::contextMenuEvent(QContextMenuEvent* event) {
+    if (QAction* paste = commandAction(ViewerCommand::Paste))
+        paste->setEnabled(!isReadOnly());
+    if (contextMenu_) {
+        contextMenu_->popup(event->globalPos());
+        return;
+    }
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const ViewerCommandSpec& entry : viewerCommands()) {
         if (QAction* action = commandAction(entry.command))
             menu->addAction(action);
     }
-    if (QAction* paste = commandAction(ViewerCommand::Paste))
-        paste->setEnabled(!isReadOnly());
     emit contextMenuAboutToShow(menu, event->pos());
     menu->popup(event->globalPos());
 }

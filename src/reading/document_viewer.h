@@ -4,13 +4,13 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QMenu>
+#include <QPointer>
 #include <QTextEdit>
 #include <QUrl>
 
 #include <functional>
 #include <map>
-
-class QMenu;
 
 namespace pelvano::reading {
 
@@ -61,6 +61,9 @@ public:
 
     // The action of a standard context-menu command; null when the window has none.
     QAction* commandAction(ViewerCommand command) const;
+    // A window's own menu, shown in place of the standard context menu; null restores the
+    // standard one. The viewer does not own it.
+    void setContextMenu(QMenu* menu);
 
 signals:
     // "Satır: %3d  Kolon: %3d" for status panel 2.
@@ -91,6 +94,7 @@ private:
     LinkOpener linkOpener_;
     std::map<ViewerCommand, QAction*> commandActions_;
     FindDialog* findDialog_ = nullptr;
+    QPointer<QMenu> contextMenu_;
     QString pressedAnchor_;
 };
 
