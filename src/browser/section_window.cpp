@@ -11,6 +11,7 @@
 #include "browser/section_profile.h"
 #include "browser/targeted_search_menu.h"
 #include "browser/top_bar.h"
+#include "browser/viewer_context_menu.h"
 #include "browser/window_search.h"
 #include "content/content_archive.h"
 #include "content/password_roles.h"
@@ -159,10 +160,18 @@ void SectionWindow::buildSearch() {
                                 .lockedDuringScan = {menuBar(), topBar_, maintenance_}},
                                profile_, this);
     readingArea_->addPanelAboveViewer(search_->panel());
-    addTargetedSearches(*searchBar_->searchMenu(), section_, [this](const auto& row) {
+    const auto searchIn = [this](const content::CategoryDescriptor& row) {
         loadCategory(row);
         search_->run();
-    });
+    };
+    addTargetedSearches(*searchBar_->searchMenu(), section_, searchIn);
+    viewer_->setContextMenu(new ViewerContextMenu(section_,
+                                                  {.viewer = viewer_,
+                                                   .wordBox = searchBar_->wordBox(),
+                                                   .dialogs = context_.dialogs,
+                                                   .searchHere = [this] { search_->run(); },
+                                                   .searchIn = searchIn},
+                                                  this));
 }
 
 // The fields display the state; an editor typing into the tool bar's fields changes it.

@@ -50,27 +50,39 @@ void applyToFocusedControl(EditCommand command) {
 
 } // namespace
 
-void addTargetedSearches(QMenu& menu, content::Section section,
-                         std::function<void(const content::CategoryDescriptor&)> searchIn) {
-    const TargetedSearchMenu table = targetedSearchMenu(section);
-    for (const TargetedSearch& search : table.searches) {
+void addCategoryCommands(QMenu& menu, content::Section section,
+                         const std::vector<const TargetedSearch*>& searches,
+                         const CategoryCommand& chosen) {
+    for (const TargetedSearch* search : searches) {
         QMenu* parent = &menu;
-        for (const char* title : search.subMenus) {
+        for (const char* title : search->subMenus) {
             if (title)
                 parent = subMenu(parent, QString::fromUtf8(title));
         }
-        QAction* action = parent->addAction(QString::fromUtf8(search.caption));
-        if (search.hint) {
-            action->setToolTip(QString::fromUtf8(search.hint));
+        QAction* action = parent->addAction(QString::fromUtf8(search->caption));
+        if (search->hint) {
+            action->setToolTip(QString::fromUtf8(search->hint));
             parent->setToolTipsVisible(true);
         }
         const content::CategoryDescriptor* row =
-            content::categoryByArchive(section, QString::fromUtf8(search.archive));
+            content::categoryByArchive(section, QString::fromUtf8(search->archive));
         action->setEnabled(row != nullptr);
         if (row)
             QObject::connect(action, &QAction::triggered, parent,
-                             [searchIn, row] { searchIn(*row); });
+                             [chosen, search, row] { chosen(*search, *row); });
     }
+}
+
+void addTargetedSearches(QMenu& menu, content::Section section,
+                         std::function<void(const content::CategoryDescriptor&)> searchIn) {
+    const TargetedSearchMenu table = targetedSearchMenu(section);
+    std::vector<const TargetedSearch*> searches;
+    for (const TargetedSearch& search : table.searches)
+        searches.push_back(&search);
+    addCategoryCommands(menu, section, searches,
+                        [searchIn](const TargetedSearch&, const content::CategoryDescriptor& row) {
+                            searchIn(row);
+                        });
     for (const EditEntry& entry : table.editEntries) {
         if (entry.command == EditCommand::Separator) {
             menu.addSeparator();
