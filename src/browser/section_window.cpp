@@ -2,6 +2,7 @@
 
 #include "browser/category_tree.h"
 #include "browser/hint_settings.h"
+#include "browser/hit_navigator.h"
 #include "browser/maintenance_tool_bar.h"
 #include "browser/reading_area.h"
 #include "browser/search_bar.h"
@@ -133,7 +134,8 @@ void SectionWindow::buildWidgets() {
     column->addLayout(body, 1);
     setCentralWidget(central);
 
-    statusBar_ = reading::installStatusBar(*this);
+    statusBar_ = reading::installStatusBar(*this, true);
+    hits_ = new HitNavigator(*this, *viewer_, *statusBar_);
     reading::showViewerMarks(*viewer_, *statusBar_);
 
     buildSectionMenus(*menuBar(), profile_,

@@ -29,6 +29,7 @@ class CategoryTree;
 class MaintenanceToolBar;
 class ReadingArea;
 class SearchBar;
+class HitNavigator;
 class SearchHistoryBox;
 class TopBar;
 class WindowSearch;
@@ -94,6 +95,7 @@ private:
     SearchHistoryBox* history_ = nullptr;
     TopBar* topBar_ = nullptr;
     WindowSearch* search_ = nullptr;
+    HitNavigator* hits_ = nullptr;
     MaintenanceToolBar* maintenance_ = nullptr;
     ReadingArea* readingArea_ = nullptr;
     reading::PanelStatusBar* statusBar_ = nullptr;

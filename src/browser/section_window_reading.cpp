@@ -1,6 +1,7 @@
 #include "browser/section_window.h"
 
 #include "browser/category_listing.h"
+#include "browser/hit_navigator.h"
 #include "browser/reading_area.h"
 #include "browser/search_bar.h"
 #include "browser/section_profile.h"
@@ -48,6 +49,7 @@ void SectionWindow::loadCategory(const content::CategoryDescriptor& row) {
 
 void SectionWindow::ListBox1Click() {
     viewer_->clear();
+    hits_->clear();
     if (list_->currentRow() < 0)
         return;
     const QString title = list_->currentTitle();
@@ -55,7 +57,8 @@ void SectionWindow::ListBox1Click() {
                               *context_.dialogs, this);
     state_->setCurrentTitle(title);
     if (searchBar_->activeBox()->isChecked()) {
-        search::highlightSearchText(*viewer_->document(), searchBar_->wordBox()->currentText());
+        hits_->show(search::highlightSearchText(*viewer_->document(),
+                                                searchBar_->wordBox()->currentText()));
         viewer_->moveCursor(QTextCursor::Start);
     }
 }

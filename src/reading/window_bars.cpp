@@ -34,8 +34,9 @@ QToolButton* makeTopBarButton(const char* name, const char* hint, QStyle::Standa
     return button;
 }
 
-PanelStatusBar* installStatusBar(QMainWindow& window) {
-    auto* bar = new PanelStatusBar({20, 650, 150, 50}, &window);
+PanelStatusBar* installStatusBar(QMainWindow& window, bool withHitPanel) {
+    auto* bar = withHitPanel ? new PanelStatusBar({20, 650, 150, 100, 120}, &window)
+                             : new PanelStatusBar({20, 650, 150, 50}, &window);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     window.setStatusBar(bar);
     return bar;

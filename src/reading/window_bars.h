@@ -17,7 +17,8 @@ void shapeTopBar(QFrame& bar);
 QToolButton* makeTopBarButton(const char* name, const char* hint, QStyle::StandardPixmap picture,
                               QWidget* bar);
 // The window's status bar `StatusBar1`: panels of 20, 650, 150 and 50 pixels for the mark,
-// the status text, the caret position and the modified mark.
-PanelStatusBar* installStatusBar(QMainWindow& window);
+// the status text, the caret position and the modified mark; with withHitPanel a fifth
+// panel shows the search hits of the document.
+PanelStatusBar* installStatusBar(QMainWindow& window, bool withHitPanel = false);
 
 } // namespace pelvano::reading

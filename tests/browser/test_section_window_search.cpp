@@ -113,6 +113,21 @@ private slots:
         marked.setPosition(1);
         QCOMPARE(marked.charFormat().foreground().color(), QColor(255, 0, 0));
         QCOMPARE(marked.charFormat().fontWeight(), int(QFont::Bold));
+
+        // «VERGİ USULÜ ve KDV»: two hits, walked with F4 and Shift+F4, wrapping at the ends.
+        QCOMPARE(statusPanelText(window.get(), 4), QStringLiteral("2 eşleşme"));
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_F4);
+        QCOMPARE(window->viewer().textCursor().selectedText(), QStringLiteral("VERGİ"));
+        QCOMPARE(statusPanelText(window.get(), 4), QStringLiteral("1 / 2 eşleşme"));
+        QTest::keyClick(window.get(), Qt::Key_F4);
+        QCOMPARE(window->viewer().textCursor().selectedText(), QStringLiteral("USUL"));
+        QTest::keyClick(window.get(), Qt::Key_F4);
+        QCOMPARE(statusPanelText(window.get(), 4), QStringLiteral("1 / 2 eşleşme"));
+        QTest::keyClick(window.get(), Qt::Key_F4, Qt::ShiftModifier);
+        QCOMPARE(statusPanelText(window.get(), 4), QStringLiteral("2 / 2 eşleşme"));
     }
 
     void emptyListIsRefused() {
