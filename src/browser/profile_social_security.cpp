@@ -46,10 +46,7 @@ const SectionProfile kSocialSecurity{
     .searchProgressText = "Arıyor... (%1 kayıt bulundu)",
     .searchCompletionText = "Arama bitti (%1 kayıt bulundu).",
     .unticksActiveOnLoad = false,
-    .viewer = {.readOnly = true,
-               .findWholeWords = false,
-               .hasFindCommand = false,
-               .hasPasteCommand = true},
+    .viewer = parts::kReadOnlyViewer,
 };
 
 } // namespace pelvano::browser::profiles

@@ -20,7 +20,7 @@ class FindDialog;
 struct ViewerOptions {
     bool readOnly = true;
     bool findWholeWords = false; // the find dialog starts with "whole words" ticked
-    bool hasFindCommand = true;  // context menu carries find (Ctrl+F, F3)
+    bool hasFindCommand = true;  // find (Ctrl+F, F3), in the standard context menu too
     bool hasPasteCommand = true; // context menu carries paste
 };
 

@@ -182,6 +182,19 @@ private slots:
         QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("durdur"))->isVisible());
     }
 
+    // Every reading window finds in the document with Ctrl+F and F3, TForm4 without a menu
+    // item for it.
+    void findKeysInEveryWindow() {
+        for (const SearchShape& shape : kShapes) {
+            std::unique_ptr<SectionWindow> window(openWindow(*library_, shape.section));
+            auto* find = window->viewer().findChild<QAction*>(QStringLiteral("SearchFind"));
+            auto* next = window->viewer().findChild<QAction*>(QStringLiteral("SearchFindNext"));
+            QVERIFY(find && next);
+            QCOMPARE(find->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+            QCOMPARE(next->shortcut(), QKeySequence(Qt::Key_F3));
+        }
+    }
+
 private:
     std::unique_ptr<FixtureLibrary> library_;
 };
