@@ -2,6 +2,7 @@
 
 #include <QStyle>
 
+#include <algorithm>
 #include <array>
 
 namespace pelvano::browser {
@@ -74,18 +75,18 @@ CommandTable makeTable(const SectionProfile& profile) {
 } // namespace
 
 std::span<const CommandLook> sectionCommands(const SectionProfile& profile) {
-    static const std::array<CommandTable, 4> tables = {
-        makeTable(profiles::kTax), makeTable(profiles::kCompanyLaw),
-        makeTable(profiles::kSocialSecurity), makeTable(profiles::kAccountancy)};
-    for (std::size_t i = 0;
-         const SectionProfile* known : {&profiles::kTax, &profiles::kCompanyLaw,
-                                        &profiles::kSocialSecurity, &profiles::kAccountancy}) {
-        if (known == &profile)
-            return tables[i];
-        ++i;
-    }
-    Q_ASSERT_X(false, "sectionCommands", "not a reading-window profile");
-    return tables[0];
+    static const std::array<const SectionProfile*, 4> known = {
+        &profiles::kTax, &profiles::kCompanyLaw, &profiles::kSocialSecurity,
+        &profiles::kAccountancy};
+    static const std::array<CommandTable, 4> tables = [] {
+        std::array<CommandTable, 4> made;
+        for (std::size_t i = 0; i < known.size(); ++i)
+            made[i] = makeTable(*known[i]);
+        return made;
+    }();
+    const auto found = std::ranges::find(known, &profile);
+    Q_ASSERT_X(found != known.end(), "sectionCommands", "not a reading-window profile");
+    return tables[found == known.end() ? 0 : std::size_t(found - known.begin())];
 }
 
 } // namespace pelvano::browser

@@ -12,8 +12,7 @@ TopBar::TopBar(const SectionProfile& profile, const reading::CommandBinder& comm
                QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("JvXPContainer1"));
-    reading::shapeTopBar(*this);
-    auto* row = static_cast<QHBoxLayout*>(layout());
+    QHBoxLayout* row = reading::shapeTopBar(*this);
     commands.addAll(reading::CommandPlace::TopBar, this);
 
     searchBar_ = new SearchBar(profile.names, commands, this);

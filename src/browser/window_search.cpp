@@ -124,12 +124,12 @@ void WindowSearch::finish(const search::ScanResult& result) {
         QString::fromUtf8(profile_.searchCompletionText).arg(result.found.size());
     controls_.statusBar->setPanelText(1, bannerPrefix() + QStringLiteral("\" ") + text_ +
                                              QStringLiteral(" \" kelimesini ") + completion);
-    writeSummary(result.found, result.unreadable);
+    writeSummary(completion, result.found, result.unreadable);
     controls_.orBox->setChecked(false);
 }
 
-void WindowSearch::writeSummary(const QStringList& found, const QStringList& unreadable) {
-    const QString completion = QString::fromUtf8(profile_.searchCompletionText).arg(found.size());
+void WindowSearch::writeSummary(const QString& completion, const QStringList& found,
+                                const QStringList& unreadable) {
     QStringList lines{
         QString(),
         QStringLiteral("PELVANO PROGRAMI ") + controls_.state->header() +

@@ -87,7 +87,8 @@ private:
     void finish(const search::ScanResult& result);
     void fail();
     void restore();
-    void writeSummary(const QStringList& found, const QStringList& unreadable);
+    void writeSummary(const QString& completion, const QStringList& found,
+                      const QStringList& unreadable);
     QString bannerPrefix() const;
 
     SearchControls controls_;

@@ -14,8 +14,7 @@ WorkingFilesTopBar::WorkingFilesTopBar(const reading::CommandBinder& commands,
                                        reading::DocumentViewer* viewer,
                                        dialogs::UserDialogs* dialogs, QWidget* parent)
     : QFrame(parent), listHeader_(new QLabel(this)) {
-    reading::shapeTopBar(*this);
-    auto* row = static_cast<QHBoxLayout*>(layout());
+    QHBoxLayout* row = reading::shapeTopBar(*this);
     commands.addAll(reading::CommandPlace::TopBar, this);
 
     listHeader_->setObjectName(QStringLiteral("StaticText1"));

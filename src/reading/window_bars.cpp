@@ -14,12 +14,13 @@ constexpr int kTopBarHeight = 62;
 
 } // namespace
 
-void shapeTopBar(QFrame& bar) {
+QHBoxLayout* shapeTopBar(QFrame& bar) {
     bar.setFixedHeight(kTopBarHeight);
     bar.setFrameShape(QFrame::StyledPanel);
     auto* row = new QHBoxLayout(&bar);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(2);
+    return row;
 }
 
 QToolButton* makeTopBarButton(const char* name, const char* hint, QStyle::StandardPixmap picture,

@@ -3,6 +3,7 @@
 #include <QStyle>
 
 class QFrame;
+class QHBoxLayout;
 class QMainWindow;
 class QToolButton;
 class QWidget;
@@ -11,8 +12,9 @@ namespace pelvano::reading {
 
 class PanelStatusBar;
 
-// Makes the frame the bar above a window's panes: 62 pixels high, its controls in a row.
-void shapeTopBar(QFrame& bar);
+// Makes the frame the bar above a window's panes: 62 pixels high, its controls in the row
+// returned.
+QHBoxLayout* shapeTopBar(QFrame& bar);
 // A large flat button of a top bar (56 × 56, 32-pixel picture), named and hinted.
 QToolButton* makeTopBarButton(const char* name, const char* hint, QStyle::StandardPixmap picture,
                               QWidget* bar);

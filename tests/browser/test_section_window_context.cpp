@@ -95,11 +95,6 @@ QAction* contextAction(SectionWindow* window, const QString& path) {
     return nullptr;
 }
 
-QByteArray rtfText(const QString& text) {
-    return QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1254 ") + content::toCp1254(text) +
-           QByteArrayLiteral("\\par}");
-}
-
 QComboBox* wordBox(SectionWindow* window, int index) {
     return window->findChild<QComboBox*>(QString::fromLatin1(kWindows[index].wordBox));
 }
@@ -114,12 +109,6 @@ void selectInViewer(SectionWindow* window, const QString& text, int start, int l
     viewer.setTextCursor(cursor);
 }
 
-void addWindowRows() {
-    QTest::addColumn<int>("window");
-    for (int i = 0; i < 4; ++i)
-        QTest::newRow(qPrintable(content::formName(kWindows[i].section))) << i;
-}
-
 } // namespace
 
 class SectionWindowContextTest : public QObject {
@@ -130,7 +119,7 @@ private slots:
 
     // First command, separator, category commands, then the window's own entries; the viewer
     // pops this menu instead of its standard one.
-    void menuListsTheWindowsEntries_data() { addWindowRows(); }
+    void menuListsTheWindowsEntries_data() { addReadingWindowRows("window"); }
     void menuListsTheWindowsEntries() {
         QFETCH(int, window);
         const Window& w = kWindows[window];

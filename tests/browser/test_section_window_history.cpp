@@ -60,11 +60,7 @@ class SectionWindowHistoryTest : public QObject {
 private slots:
     void init() { library_ = std::make_unique<FixtureLibrary>(); }
 
-    void perWindow_data() {
-        QTest::addColumn<int>("window");
-        for (int i = 0; i < 4; ++i)
-            QTest::newRow(qPrintable(content::formName(kWindows[i].section))) << i;
-    }
+    void perWindow_data() { addReadingWindowRows("window"); }
 
     // The newest word shows; leaving the box commits the typed word; closing writes the
     // history newest first; clearing removes the file and shows the placeholder again.

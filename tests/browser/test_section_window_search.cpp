@@ -29,11 +29,6 @@ using content::Section;
 
 namespace {
 
-QByteArray rtfText(const QString& text) {
-    return QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1254 ") + content::toCp1254(text) +
-           QByteArrayLiteral("\\par}");
-}
-
 struct SearchShape {
     Section section;
     const char* searchItem;
@@ -62,11 +57,7 @@ class SectionWindowSearchTest : public QObject {
 private slots:
     void init() { library_ = std::make_unique<FixtureLibrary>(); }
 
-    void searchesTheCategoryOnScreen_data() {
-        QTest::addColumn<int>("shape");
-        for (int i = 0; i < 4; ++i)
-            QTest::newRow(qPrintable(content::formName(kShapes[i].section))) << i;
-    }
+    void searchesTheCategoryOnScreen_data() { addReadingWindowRows("shape"); }
     void searchesTheCategoryOnScreen() {
         QFETCH(int, shape);
         const SearchShape& s = kShapes[shape];

@@ -237,17 +237,6 @@ QAction* dropDownAction(SectionWindow* window, const QString& path) {
     return nullptr;
 }
 
-QByteArray rtfText(const QString& text) {
-    return QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1254 ") + content::toCp1254(text) +
-           QByteArrayLiteral("\\par}");
-}
-
-void addWindowRows() {
-    QTest::addColumn<int>("window");
-    for (int i = 0; i < 4; ++i)
-        QTest::newRow(qPrintable(content::formName(kWindows[i].section))) << i;
-}
-
 } // namespace
 
 class SectionWindowTargetedTest : public QObject {
@@ -258,7 +247,7 @@ private slots:
 
     // Captions, order, sub-menus and hints; every command shows its own archive in the
     // archive-name field once chosen (the archives are absent, so nothing is found).
-    void dropDownListsTheCategories_data() { addWindowRows(); }
+    void dropDownListsTheCategories_data() { addReadingWindowRows("window"); }
     void dropDownListsTheCategories() {
         QFETCH(int, window);
         const Window& w = kWindows[window];
