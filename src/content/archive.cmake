@@ -18,6 +18,7 @@ add_library(pelvano_archive STATIC
   entry_writer.h entry_writer.cpp
   archive_reader.h archive_reader.cpp
   content_archive.h content_archive.cpp
+  archive_rewrite.h archive_rewrite.cpp
   local_time_zone.h local_time_zone.cpp
 )
 target_include_directories(pelvano_archive PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -3,6 +3,7 @@
 #include "content/local_time_zone.h"
 #include "corpus.h"
 #include "demo_library.h"
+#include "replace_command.h"
 #include "search_command.h"
 #include "tool_output.h"
 
@@ -35,6 +36,8 @@ ExitStatus run(const Invocation& invocation) {
 
 int main(int argc, char** argv) {
     pelvano::content::pinLocalTimeZone();
+    if (isReplaceCommand(argc, argv))
+        return runReplace(argc, argv);
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
     if (isSearchCommand(arguments))

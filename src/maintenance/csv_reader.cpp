@@ -1,0 +1,122 @@
+#include "maintenance/csv_reader.h"
+
+#include "content/codepage.h"
+#include "maintenance/table_builder.h"
+
+#include <QStringDecoder>
+
+namespace pelvano::maintenance {
+
+namespace {
+
+QString decode(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return content::fromCp1254(bytes);
+    if (text.startsWith(QChar::ByteOrderMark))
+        text.remove(0, 1);
+    return text;
+}
+
+QChar separatorOf(const QString& text) {
+    qsizetype commas = 0;
+    qsizetype semicolons = 0;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (!quoted && (c == u'\n' || c == u'\r'))
+            break;
+        else if (!quoted && c == u',')
+            ++commas;
+        else if (!quoted && c == u';')
+            ++semicolons;
+    }
+    return semicolons > commas ? u';' : u',';
+}
+
+class CsvParser {
+public:
+    CsvParser(const QString& text, const QString& fileName)
+        : text_(text), separator_(separatorOf(text)), table_(fileName) {}
+
+    std::optional<SpreadsheetTable> parse(QString* error) {
+        while (position_ < text_.size()) {
+            if (!readCell(error) || !table_.setCell(row_, column_, cell_, error))
+                return std::nullopt;
+            endCell();
+        }
+        return table_.take();
+    }
+
+private:
+    bool readCell(QString* error) {
+        cell_.clear();
+        if (text_.at(position_) != u'"') {
+            while (position_ < text_.size() && !isCellEnd(text_.at(position_)))
+                cell_ += text_.at(position_++);
+            return true;
+        }
+        ++position_;
+        for (;;) {
+            if (position_ >= text_.size()) {
+                if (error)
+                    *error = table_.problemAt(row_, QStringLiteral("a quote is not closed."));
+                return false;
+            }
+            const QChar c = text_.at(position_++);
+            if (c == u'"' && position_ < text_.size() && text_.at(position_) == u'"') {
+                cell_ += u'"';
+                ++position_;
+            } else if (c == u'"') {
+                break;
+            } else {
+                cell_ += c;
+            }
+        }
+        // Text after the closing quote belongs to the cell, as spreadsheet programs read it.
+        while (position_ < text_.size() && !isCellEnd(text_.at(position_)))
+            cell_ += text_.at(position_++);
+        return true;
+    }
+
+    bool isCellEnd(QChar c) const { return c == separator_ || c == u'\n' || c == u'\r'; }
+
+    void endCell() {
+        if (position_ >= text_.size())
+            return;
+        const QChar c = text_.at(position_++);
+        if (c == separator_) {
+            ++column_;
+            return;
+        }
+        if (c == u'\r' && position_ < text_.size() && text_.at(position_) == u'\n')
+            ++position_;
+        ++row_;
+        column_ = 0;
+    }
+
+    const QString& text_;
+    const QChar separator_;
+    TableBuilder table_;
+    qsizetype position_ = 0;
+    int row_ = 0;
+    int column_ = 0;
+    QString cell_;
+};
+
+} // namespace
+
+std::optional<SpreadsheetTable> readCsv(const QByteArray& bytes, const QString& fileName,
+                                        QString* error) {
+    if (bytes.contains('\0')) {
+        if (error)
+            *error = QStringLiteral("%1: not a text file.").arg(fileName);
+        return std::nullopt;
+    }
+    const QString text = decode(bytes);
+    return CsvParser(text, fileName).parse(error);
+}
+
+} // namespace pelvano::maintenance

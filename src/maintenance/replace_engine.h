@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QTextDocument;
+
+namespace pelvano::maintenance {
+
+// One word pair: every occurrence of `find` becomes `replacement`.
+struct ReplacePair {
+    QString find;
+    QString replacement;
+};
+
+// The font every run-opened document is given when a run reformats.
+struct ReformatValues {
+    QString fontName;
+    int pointSize = 0;
+};
+
+// Replaces the occurrences of the pair's find text in the document, left to right: exact,
+// case-sensitive, inside words too; the search resumes after each inserted replacement, so
+// what a replacement brings in is never matched again and the edit always ends. The inserted
+// text takes the format of the match's first character. Returns the number of replacements;
+// an empty find text replaces nothing.
+qint64 replaceInDocument(QTextDocument& document, const ReplacePair& pair);
+
+// The same edit on plain text: the count it makes is the count replaceInDocument makes on
+// the document of that text.
+qint64 replaceInText(QString& text, const ReplacePair& pair);
+
+// Gives the whole document the font name and size and black text, keeping every other
+// character and paragraph format.
+void reformatDocument(QTextDocument& document, const ReformatValues& values);
+
+} // namespace pelvano::maintenance

@@ -1,0 +1,140 @@
+#include "maintenance/entry_edit.h"
+#include "maintenance/replace_engine.h"
+#include "rtf/rtf_document.h"
+
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using namespace pelvano;
+using namespace pelvano::maintenance;
+
+namespace {
+
+QByteArray richText(const QByteArray& body) {
+    return QByteArrayLiteral(
+               "{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset162 "
+               "Arial;}{\\f1\\froman\\fcharset162 Times New Roman;}}"
+               "{\\colortbl ;\\red255\\green0\\blue0;}\\f0\\fs20 ") +
+           body + QByteArrayLiteral("\\par}");
+}
+
+QTextCharFormat formatAt(const QTextDocument& document, int position) {
+    QTextCursor cursor(const_cast<QTextDocument*>(&document));
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
+}
+
+EditRequest pairs(const QList<ReplacePair>& list) {
+    return EditRequest{list, std::nullopt};
+}
+
+} // namespace
+
+class ReplaceEngineTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void replacesAsTheViewerShows_data();
+    void replacesAsTheViewerShows();
+    void replacementTakesTheFormatOfTheMatchStart();
+    void reformatSetsFontSizeAndBlackKeepingEmphasis();
+};
+
+void ReplaceEngineTest::replacesAsTheViewerShows_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QList<ReplacePair>>("pairs");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<qint64>>("counts");
+
+    QTest::newRow("resumes after each replacement")
+        << QByteArray("aaaa") << QList<ReplacePair>{{"aa", "b"}} << "bb" << QList<qint64>{2};
+    QTest::newRow("replacement holding the find text ends")
+        << QByteArray("a") << QList<ReplacePair>{{"a", "aaa"}} << "aaa" << QList<qint64>{1};
+    QTest::newRow("case-sensitive")
+        << QByteArray("KDV kdv Kdv") << QList<ReplacePair>{{"KDV", "ÖTV"}} << "ÖTV kdv Kdv"
+        << QList<qint64>{1};
+    QTest::newRow("inside a longer word")
+        << QByteArray("Kanunu") << QList<ReplacePair>{{"Kanun", "Yasa"}} << "Yasau"
+        << QList<qint64>{1};
+    QTest::newRow("Turkish i-forms are different letters")
+        << QByteArray("\\'dd\\'fdi I") << QList<ReplacePair>{{"ı", "x"}} << "İxi I"
+        << QList<qint64>{1};
+    QTest::newRow("across bold and plain runs")
+        << QByteArray("Kan{\\b un} say\\'fdl\\'fd") << QList<ReplacePair>{{"Kanun", "Yasa"}}
+        << "Yasa sayılı" << QList<qint64>{1};
+    QTest::newRow("code-page escapes and Unicode escapes")
+        << QByteArray("\\'dd\\'fe ve \\u304?\\u351?") << QList<ReplacePair>{{"İş", "Görev"}}
+        << "Görev ve Görev" << QList<qint64>{2};
+    QTest::newRow("empty find text")
+        << QByteArray("metin") << QList<ReplacePair>{{"", "x"}} << "metin" << QList<qint64>{0};
+    QTest::newRow("pairs in order, each on the result of the one before")
+        << QByteArray("ab ab") << QList<ReplacePair>{{"a", "b"}, {"bb", "c"}, {"x", "y"}} << "c c"
+        << QList<qint64>{2, 2, 0};
+    QTest::newRow("per paragraph")
+        << QByteArray("bir\\par iki bir") << QList<ReplacePair>{{"bir", "1"}} << "1\niki 1"
+        << QList<qint64>{2};
+}
+
+// The dry run's counts from plain text equal the edit's, and the edited RTF reads back with
+// the text expected.
+void ReplaceEngineTest::replacesAsTheViewerShows() {
+    QFETCH(QByteArray, body);
+    QFETCH(QList<ReplacePair>, pairs);
+    QFETCH(QString, text);
+    QFETCH(QList<qint64>, counts);
+
+    const QByteArray entry = richText(body);
+    const EntryCounts dry = countEdits(entry, ::pairs(pairs));
+    const auto edited = editEntry(entry, ::pairs(pairs));
+    QVERIFY(edited);
+    QCOMPARE(edited->counts.perPair, counts);
+    QCOMPARE(dry.perPair, counts);
+    QCOMPARE(dry.changes, edited->counts.changes);
+    QCOMPARE(rtf::plainText(edited->data).trimmed(), text);
+}
+
+void ReplaceEngineTest::replacementTakesTheFormatOfTheMatchStart() {
+    QTextDocument document;
+    QVERIFY(rtf::readDocument(richText("x {\\b Ka}nun {\\cf1 kan}{\\i un}"), document));
+    QCOMPARE(replaceInDocument(document, {"Kanun", "Yasa"}), 1);
+    QCOMPARE(replaceInDocument(document, {"kanun", "yasa"}), 1);
+
+    QTextDocument readBack;
+    QVERIFY(rtf::readDocument(rtf::writeDocument(document), readBack));
+    QCOMPARE(readBack.toPlainText(), QStringLiteral("x Yasa yasa"));
+    for (int i = 2; i < 6; ++i)
+        QVERIFY(formatAt(readBack, i).fontWeight() == QFont::Bold);
+    for (int i = 7; i < 11; ++i) {
+        QCOMPARE(formatAt(readBack, i).foreground().color(), QColor(255, 0, 0));
+        QVERIFY(!formatAt(readBack, i).fontItalic());
+    }
+    QVERIFY(formatAt(readBack, 1).fontWeight() != QFont::Bold);
+}
+
+void ReplaceEngineTest::reformatSetsFontSizeAndBlackKeepingEmphasis() {
+    const QByteArray entry = richText("{\\f1\\fs40\\cf1\\b kal\\'fdn} {\\i ince}");
+    EditRequest request;
+    request.reformat = ReformatValues{QStringLiteral("Tahoma"), 11};
+    const auto edited = editEntry(entry, request);
+    QVERIFY(edited);
+    QVERIFY(edited->counts.changes);
+    QVERIFY(countEdits(entry, request).changes);
+
+    QTextDocument document;
+    QVERIFY(rtf::readDocument(edited->data, document));
+    QCOMPARE(document.toPlainText(), QStringLiteral("kalın ince"));
+    for (int i = 0; i < 10; ++i) {
+        const QTextCharFormat format = formatAt(document, i);
+        QCOMPARE(format.fontFamilies().toStringList().value(0), QStringLiteral("Tahoma"));
+        QCOMPARE(format.fontPointSize(), 11.0);
+        QCOMPARE(format.foreground().color(), QColor(Qt::black));
+    }
+    QVERIFY(formatAt(document, 0).fontWeight() == QFont::Bold);
+    QVERIFY(formatAt(document, 6).fontItalic());
+    QVERIFY(formatAt(document, 6).fontWeight() != QFont::Bold);
+}
+
+QTEST_MAIN(ReplaceEngineTest)
+#include "test_replace_engine.moc"
