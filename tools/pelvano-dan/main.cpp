@@ -3,6 +3,7 @@
 #include "content/local_time_zone.h"
 #include "corpus.h"
 #include "demo_library.h"
+#include "export_command.h"
 #include "replace_command.h"
 #include "search_command.h"
 #include "tool_output.h"
@@ -29,13 +30,16 @@ ExitStatus run(const Invocation& invocation) {
         if (handler.command == invocation.command)
             return handler.run(invocation);
     }
-    return writeOutput(withSearchUsage(usageText()).toUtf8() + '\n') ? Success : Failure;
+    return writeOutput(withExportUsage(withSearchUsage(usageText())).toUtf8() + '\n') ? Success
+                                                                                      : Failure;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     pelvano::content::pinLocalTimeZone();
+    if (isExportCommand(argc, argv))
+        return runExport(argc, argv);
     if (isReplaceCommand(argc, argv))
         return runReplace(argc, argv);
     QCoreApplication application(argc, argv);

@@ -1,0 +1,23 @@
+#include "output/document_export.h"
+
+#include "output/export_file.h"
+#include "output/page_renderer.h"
+#include "rtf/rtf_document.h"
+
+#include <QPainter>
+#include <QTextDocument>
+
+namespace pelvano::output {
+
+bool exportDocument(const QTextDocument& document, ExportFormat format, const QString& path,
+                    const ReportFrame& frame, QString* reason) {
+    if (format == ExportFormat::Rtf)
+        return writeFileAtomically(path, rtf::writeDocument(document), reason);
+    const PageRenderer pages(std::unique_ptr<QTextDocument>(document.clone()), frame.which,
+                             frame.texts);
+    return writePdfFile(
+        path, pages.pageCount(),
+        [&pages](QPainter& painter, int index) { pages.paintPage(painter, index); }, reason);
+}
+
+} // namespace pelvano::output

@@ -1,0 +1,142 @@
+#include "export_command.h"
+
+#include "archive_access.h"
+#include "arguments.h"
+#include "password_source.h"
+
+#include "content/catalogue.h"
+#include "output/document_export.h"
+#include "output/export_file.h"
+#include "rtf/rtf_document.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextDocument>
+
+namespace pelvano::tool {
+
+namespace {
+
+struct ExportOptions {
+    Invocation global;
+    QString archive;
+    QString name;
+    QString out;
+    output::ExportFormat format = output::ExportFormat::Rtf;
+};
+
+QStringList argumentList(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Index of the command word: the first word that is neither a global option nor its value.
+qsizetype commandIndex(const QStringList& arguments) {
+    qsizetype index = 0;
+    while (index < arguments.size() && arguments.at(index).startsWith(u'-')) {
+        const QString& option = arguments.at(index);
+        index +=
+            option == QLatin1String("--library") || option == QLatin1String("--password") ? 2 : 1;
+    }
+    return index;
+}
+
+std::variant<ExportOptions, UsageProblem> parseExport(const QStringList& arguments) {
+    const qsizetype command = commandIndex(arguments);
+    // The global options are checked by the common parser, with a command that takes nothing.
+    auto global = parseArguments(arguments.mid(0, command) << QStringLiteral("help"));
+    if (auto* problem = std::get_if<UsageProblem>(&global))
+        return *problem;
+    const QStringList operands = arguments.mid(command + 1);
+    if (operands.size() != 3)
+        return UsageProblem{QStringLiteral("Wrong number of arguments for export.")};
+    const auto format = output::formatOfSuffix(operands.at(2));
+    if (!format)
+        return UsageProblem{QStringLiteral("OUT must end in .rtf or .pdf.")};
+    return ExportOptions{std::get<Invocation>(global), operands.at(0), operands.at(1),
+                         operands.at(2), *format};
+}
+
+// The list header a window shows above this archive: its catalogue row's, else none.
+QString catalogueHeader(const QString& archivePath) {
+    const QString name = QFileInfo(archivePath).fileName();
+    for (const content::Section section :
+         {content::Section::Tax, content::Section::CompanyLaw, content::Section::SocialSecurity,
+          content::Section::Accountancy}) {
+        if (const content::CategoryDescriptor* row = content::categoryByArchive(section, name))
+            return row->headerText();
+    }
+    return {};
+}
+
+QString bannerText(const Invocation& global) {
+    const auto settings = content::InstallSettings::load(libraryFolder(global));
+    return settings ? settings->bannerTextWithPhone() : QString();
+}
+
+ExitStatus exportEntry(const ExportOptions& options) {
+    QString problem;
+    const auto password = resolvePassword(options.global, &problem);
+    if (!password) {
+        printError(problem);
+        return UsageError;
+    }
+    const auto archive = openArchive(options.archive, false);
+    if (!archive)
+        return Failure;
+    const std::optional<QByteArray> data = archive->ExtractEntry(options.name, *password);
+    QTextDocument document;
+    if (!data || !rtf::readDocument(*data, document)) {
+        printError(QStringLiteral("Could not read \"%1\" from \"%2\": absent, wrong password or "
+                                  "damaged.")
+                       .arg(options.name, QFileInfo(options.archive).fileName()));
+        return Failure;
+    }
+    const output::ReportFrame frame{
+        .which = output::ReportTemplate::Full,
+        .texts = output::reportTexts(catalogueHeader(options.archive), bannerText(options.global))};
+    QString reason;
+    if (!output::exportDocument(document, options.format, options.out, frame, &reason)) {
+        printError(output::cannotCreateText(options.out, reason));
+        return Failure;
+    }
+    return Success;
+}
+
+} // namespace
+
+bool isExportCommand(int argc, char** argv) {
+    const QStringList arguments = argumentList(argc, argv);
+    const qsizetype command = commandIndex(arguments);
+    const QStringList global = arguments.mid(0, command);
+    if (global.contains(QLatin1String("--help")) || global.contains(QLatin1String("-h")))
+        return false;
+    return command < arguments.size() && arguments.at(command) == QLatin1String("export");
+}
+
+ExitStatus runExport(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const auto parsed = parseExport(application.arguments().mid(1));
+    if (const auto* problem = std::get_if<UsageProblem>(&parsed)) {
+        printError(problem->message);
+        printError(QStringLiteral("Try \"pelvano-dan --help\"."));
+        return UsageError;
+    }
+    return exportEntry(std::get<ExportOptions>(parsed));
+}
+
+QString withExportUsage(const QString& usage) {
+    static const QString kAfterCommands = QStringLiteral("\n\nThe password");
+    const QString lines = QStringLiteral(
+        "\n  export ARCHIVE NAME OUT  the entry as RTF or as printed pages in PDF, by OUT's\n"
+        "                           suffix (.rtf, .pdf)");
+    QString text = usage;
+    const qsizetype at = text.indexOf(kAfterCommands);
+    return at < 0 ? text + lines : text.insert(at, lines);
+}
+
+} // namespace pelvano::tool
