@@ -3,6 +3,7 @@ add_library(pelvano_install_settings STATIC
   install_settings.h install_settings.cpp
   ini_text.h ini_text.cpp
   password_roles.h password_roles.cpp
+  update_file_role.h update_file_role.cpp
   program_folder.h program_folder.cpp
 )
 target_include_directories(pelvano_install_settings PUBLIC ${PROJECT_SOURCE_DIR}/src)

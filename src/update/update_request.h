@@ -1,0 +1,41 @@
+#pragma once
+
+#include "content/archive_password.h"
+#include "content/install_settings.h"
+#include "update/update_report.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+namespace pelvano::update {
+
+struct UpdateFile {
+    QString name;
+    content::ArchivePassword password; // what its entries must extract with
+};
+
+// Everything one run needs, made before the run starts.
+struct UpdateRequest {
+    static constexpr std::chrono::seconds kDefaultTimeout{30};
+
+    QString programFolder;
+    QUrl base;
+    std::vector<UpdateFile> files; // in download order
+    std::chrono::milliseconds timeout = kDefaultTimeout;
+    bool checkOnly = false; // compare sizes, download nothing
+};
+
+// The whole update list of the installation with each archive's password. Nothing, with
+// *error naming the setting, when the update address is unusable.
+std::optional<UpdateRequest> makeUpdateRequest(const QString& programFolder,
+                                               const content::InstallSettings& settings,
+                                               QString* error);
+
+// The report of a run that has tried nothing yet: every file of the request not tried.
+RunReport untriedReport(const UpdateRequest& request);
+
+} // namespace pelvano::update

@@ -1,0 +1,170 @@
+#include "update/update_run.h"
+
+#include "content/atomic_file_write.h"
+#include "update/archive_contents.h"
+#include "update/file_comparison.h"
+#include "update/http_fetch.h"
+#include "update/update_address.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace pelvano::update {
+
+namespace {
+
+constexpr qint64 kUnsizedLimit = qint64(1) << 30;
+
+void failWith(FileOutcome& outcome, const QString& reason) {
+    outcome.result = FileResult::Failed;
+    outcome.reason = reason;
+}
+
+// A request that brought no complete answer: the file fails, and the run goes on, ends or stops.
+UpdateRun::Next unanswered(const HttpAnswer& answer, FileOutcome& outcome) {
+    failWith(outcome, answer.reason);
+    switch (answer.outcome) {
+    case HttpAnswer::Outcome::Stopped:
+        return UpdateRun::Next::Stop;
+    case HttpAnswer::Outcome::NoAnswer:
+        return UpdateRun::Next::EndRun;
+    default:
+        return UpdateRun::Next::Continue;
+    }
+}
+
+} // namespace
+
+UpdateRun::UpdateRun(const UpdateRequest& request, const std::atomic_bool& stop)
+    : request_(request), stop_(stop) {}
+
+RunReport UpdateRun::run() {
+    RunReport report = untriedReport(request_);
+    removeLeftovers();
+    HttpFetch fetch(request_.timeout, stop_);
+    for (int index = 0; index < int(request_.files.size()); ++index) {
+        if (stop_.load()) {
+            report.stopped = true;
+            break;
+        }
+        FileOutcome& outcome = report.files[index];
+        emit fileStarted(index, outcome.name);
+        const Next next = updateFile(fetch, index, outcome);
+        emit fileFinished(index, outcome);
+        if (next == Next::Stop) {
+            report.stopped = true;
+            break;
+        }
+        if (next == Next::EndRun) {
+            report.runError = QStringLiteral("%1 adresindeki güncelleme sunucusuna ulaşılamadı: %2")
+                                  .arg(report.address, outcome.reason);
+            break;
+        }
+    }
+    return report;
+}
+
+UpdateRun::Next UpdateRun::updateFile(HttpFetch& fetch, int index, FileOutcome& outcome) {
+    const QString path = QDir(request_.programFolder).filePath(outcome.name);
+    const QFileInfo local(path);
+    outcome.localSize = local.exists() ? local.size() : -1;
+    const HttpAnswer head = fetch.head(updateFileUrl(request_.base, outcome.name));
+    if (head.outcome != HttpAnswer::Outcome::Done)
+        return unanswered(head, outcome);
+    outcome.remoteSize = head.length;
+    if (head.length && *head.length == outcome.localSize) {
+        outcome.result = FileResult::Unchanged;
+        return Next::Continue;
+    }
+    if (request_.checkOnly) {
+        outcome.result = FileResult::Differs;
+        return Next::Continue;
+    }
+    return download(fetch, index, outcome);
+}
+
+UpdateRun::Next UpdateRun::download(HttpFetch& fetch, int index, FileOutcome& outcome) {
+    const QString path = QDir(request_.programFolder).filePath(outcome.name);
+    content::AtomicFileWrite copy(path);
+    QString error;
+    if (!copy.open(&error)) {
+        failWith(outcome, error);
+        return Next::Continue;
+    }
+    const HttpAnswer get = fetch.get(updateFileUrl(request_.base, outcome.name), copy.device(),
+                                     outcome.remoteSize.value_or(kUnsizedLimit),
+                                     [this, index](qint64 received, qint64 total) {
+                                         emit bytesReceived(index, received, total);
+                                     });
+    if (get.outcome != HttpAnswer::Outcome::Done)
+        return unanswered(get, outcome);
+    if (get.status != 200) {
+        failWith(outcome, QStringLiteral("sunucu %1 yanıtı verdi").arg(get.status));
+        return Next::Continue;
+    }
+    if (get.length && *get.length != get.received) {
+        failWith(
+            outcome,
+            QStringLiteral("dosya eksik geldi (%1 / %2 bayt)").arg(get.received).arg(*get.length));
+        return Next::Continue;
+    }
+    if (outcome.remoteSize && (*outcome.remoteSize != get.received ||
+                               (get.length && *get.length != *outcome.remoteSize))) {
+        failWith(outcome, QStringLiteral("sunucudaki dosya güncelleme sırasında değişti; "
+                                         "güncellemeyi yeniden başlatın"));
+        return Next::Continue;
+    }
+    if (get.received == 0) {
+        failWith(outcome, QStringLiteral("sunucudaki dosya boş"));
+        return Next::Continue;
+    }
+    if (!copy.device().flush()) {
+        failWith(outcome,
+                 QStringLiteral("geçici dosyaya yazılamadı: %1").arg(copy.device().errorString()));
+        return Next::Continue;
+    }
+    // The copy has no name of its own until it is committed; the descriptor's path reads it.
+    const QString copyPath = QStringLiteral("/proc/self/fd/%1").arg(copy.device().handle());
+    const content::ArchivePassword& password = request_.files.at(index).password;
+    const std::optional<ArchiveContents> after = readArchiveContents(copyPath, password, &error);
+    if (!after) {
+        failWith(outcome, QStringLiteral("indirilen dosya bir arşiv olarak açılamadı"));
+        return Next::Continue;
+    }
+    if (!after->unreadable.isEmpty()) {
+        failWith(outcome, QStringLiteral("indirilen arşivin \"%1\" belgesi açılamadı (şifre "
+                                         "yanlış ya da veri bozuk)")
+                              .arg(after->unreadable.first()));
+        return Next::Continue;
+    }
+    if (get.received == outcome.localSize && sameBytes(copy.device(), path)) {
+        outcome.result = FileResult::Unchanged;
+        return Next::Continue;
+    }
+    const std::optional<ArchiveContents> before =
+        outcome.localSize > 0 ? readArchiveContents(path, password, &error) : std::nullopt;
+    if (!copy.commit(&error)) {
+        failWith(outcome, error);
+        return Next::Continue;
+    }
+    outcome.result = FileResult::Updated;
+    outcome.changes = compareContents(before ? &*before : nullptr, *after);
+    return Next::Continue;
+}
+
+void UpdateRun::removeLeftovers() const {
+    // A temporary copy is the archive's name and six hexadecimal digits.
+    static const QRegularExpression kSuffix(QStringLiteral("^\\.[0-9a-f]{6}$"));
+    const QDir folder(request_.programFolder);
+    for (const UpdateFile& file : request_.files) {
+        const QStringList candidates =
+            folder.entryList({file.name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+        for (const QString& candidate : candidates) {
+            if (kSuffix.match(candidate.mid(file.name.size())).hasMatch())
+                QFile::remove(folder.filePath(candidate));
+        }
+    }
+}
+
+} // namespace pelvano::update

@@ -1,0 +1,341 @@
+#include "update_fixture.h"
+
+#include "support/writable_folder.h"
+#include "update/report_text.h"
+#include "update/update_job.h"
+#include "update/update_log.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace pelvano;
+using testing::Entries;
+using testing::fileBytes;
+using update::FileResult;
+
+namespace {
+
+const QString kTax = QStringLiteral("vukmd.dan");
+const QString kCompany = QStringLiteral("as.dan");
+const QString kSocial = QStringLiteral("sskmd.dan");
+const QStringList kNames{kCompany, kSocial, kTax}; // in update-list order
+
+Entries oldEntries(const QString& name) {
+    return {{QStringLiteral("Madde 1"), "eski metin " + name.toLatin1()},
+            {QStringLiteral("Madde 2"), QByteArray("ikinci madde")}};
+}
+
+Entries newEntries(const QString& name) {
+    return {{QStringLiteral("Madde 1"), "yeni ve daha uzun metin " + name.toLatin1()},
+            {QStringLiteral("Madde 3"), QByteArray("yeni gelen madde")}};
+}
+
+const update::FileOutcome& outcomeOf(const update::RunReport& report, const QString& name) {
+    for (const update::FileOutcome& file : report.files) {
+        if (file.name == name)
+            return file;
+    }
+    qFatal("no outcome for %s", qPrintable(name));
+}
+
+} // namespace
+
+class UpdateRunTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void serverFaults_data();
+    void serverFaults();
+    void closedPortEndsTheRunWithoutShowingTheUserInfo();
+    void missingArchiveIsCreatedAndEqualSizesAreNotFetched();
+    void nextRunFetchesOnlyWhatIsStillDifferent();
+    void unsizedCopies();
+    void whatChanged();
+    void stopMidBody();
+    void leftoversGoAndASecondRunIsRefused();
+    void unwritableFolderStopsTheRunFirst();
+    void unusableAddressNamesTheSetting();
+    void logKeepsTheLastRuns();
+
+private:
+    std::unique_ptr<testing::TestUpdateServer> server_;
+    // All three archives present locally, all three different on the server.
+    void prepareChangedFiles(testing::UpdateFixture& fixture);
+};
+
+void UpdateRunTest::initTestCase() {
+    server_ = std::make_unique<testing::TestUpdateServer>();
+    QVERIFY(server_->start());
+}
+
+void UpdateRunTest::prepareChangedFiles(testing::UpdateFixture& fixture) {
+    for (const QString& name : kNames) {
+        fixture.writeLocal(name, oldEntries(name));
+        fixture.writeServed(name, newEntries(name));
+    }
+}
+
+void UpdateRunTest::serverFaults_data() {
+    QTest::addColumn<QJsonObject>("fault");
+    QTest::addColumn<bool>("wrongPassword");
+    QTest::addColumn<int>("timeoutSeconds");
+    QTest::addColumn<bool>("updates");
+    QTest::addColumn<QString>("reason");
+    const auto fault = [](const char* kind) {
+        return QJsonObject{{QStringLiteral("fault"), QString::fromLatin1(kind)}};
+    };
+    QTest::newRow("404") << fault("404") << false << 30 << false << "404";
+    QTest::newRow("500") << fault("500") << false << 30 << false << "500";
+    QTest::newRow("cut short") << fault("short") << false << 30 << false << "";
+    QTest::newRow("reset mid-body") << fault("reset") << false << 30 << false << "";
+    QTest::newRow("HTML page") << fault("html") << false << 30 << false << "arşiv";
+    QTest::newRow("HEAD/GET mismatch") << fault("mismatch") << false << 30 << false << "değişti";
+    QTest::newRow("slow server") << QJsonObject{{QStringLiteral("fault"), QStringLiteral("slow")},
+                                                {QStringLiteral("delay"), 4}}
+                                 << false << 1 << false << "veri gelmedi";
+    QTest::newRow("wrong password") << QJsonObject() << true << 30 << false << "şifre";
+    QTest::newRow("close-delimited") << fault("close") << false << 30 << true << "";
+    QTest::newRow("chunked") << fault("chunked") << false << 30 << true << "";
+    QTest::newRow("redirect") << fault("redirect") << false << 30 << true << "";
+}
+
+// The faulty file keeps its bytes and leaves no temporary file; the others still update.
+void UpdateRunTest::serverFaults() {
+    QFETCH(QJsonObject, fault);
+    QFETCH(bool, wrongPassword);
+    QFETCH(int, timeoutSeconds);
+    QFETCH(bool, updates);
+    QFETCH(QString, reason);
+    testing::UpdateFixture fixture(*server_);
+    prepareChangedFiles(fixture);
+    if (wrongPassword)
+        testing::writeArchive(QDir(fixture.server.root()).filePath(kTax),
+                              fixture.settings().password(content::PasswordRole::SectionArchive),
+                              newEntries(kTax));
+    if (!fault.isEmpty())
+        fixture.server.setFaults({{kTax, fault}});
+    const QMap<QString, QByteArray> before = fixture.localFiles();
+
+    update::UpdateRequest request = fixture.request(kNames);
+    request.timeout = std::chrono::seconds(timeoutSeconds);
+    const update::RunReport report = fixture.run(request);
+
+    const update::FileOutcome& tax = outcomeOf(report, kTax);
+    QMap<QString, QByteArray> expected = before;
+    for (const QString& name : kNames) {
+        if (name != kTax || updates)
+            expected[name] = fileBytes(QDir(fixture.server.root()).filePath(name));
+    }
+    QCOMPARE(fixture.localFiles(), expected);
+    QCOMPARE(outcomeOf(report, kCompany).result, FileResult::Updated);
+    QCOMPARE(outcomeOf(report, kSocial).result, FileResult::Updated);
+    QCOMPARE(tax.result, updates ? FileResult::Updated : FileResult::Failed);
+    QVERIFY2(tax.reason.contains(reason), qPrintable(tax.reason));
+    QCOMPARE(report.isClean(), updates);
+    QCOMPARE(update::summaryText(report) == QString::fromUtf8(update::kCompletedText), updates);
+}
+
+void UpdateRunTest::closedPortEndsTheRunWithoutShowingTheUserInfo() {
+    testing::UpdateFixture fixture(*server_);
+    prepareChangedFiles(fixture);
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    const QMap<QString, QByteArray> before = fixture.localFiles();
+
+    update::UpdateRequest request = fixture.request(kNames);
+    request.base = QUrl(QStringLiteral("http://kullanici:gizli@127.0.0.1:%1/").arg(port));
+    const update::RunReport report = fixture.run(request);
+
+    QCOMPARE(fixture.localFiles(), before);
+    QVERIFY2(report.runError.contains(QStringLiteral("http://127.0.0.1:%1/").arg(port)),
+             qPrintable(report.runError));
+    QVERIFY(report.runError.contains(QStringLiteral("reddedildi")));
+    QCOMPARE(report.files.at(0).result, FileResult::Failed);
+    QCOMPARE(report.files.at(1).result, FileResult::NotTried);
+    QCOMPARE(report.files.at(2).result, FileResult::NotTried);
+    const QString log = QString::fromUtf8(
+        fileBytes(QDir(fixture.folder()).filePath(QString::fromLatin1(update::kUpdateLogName))));
+    QVERIFY(log.contains(report.runError));
+    QVERIFY(!log.contains(QStringLiteral("gizli")));
+    QVERIFY(!update::reportText(report).contains(QStringLiteral("gizli")));
+}
+
+void UpdateRunTest::missingArchiveIsCreatedAndEqualSizesAreNotFetched() {
+    testing::UpdateFixture fixture(*server_);
+    fixture.writeServed(kCompany, newEntries(kCompany));
+    fixture.writeLocal(kTax, oldEntries(kTax));
+    QVERIFY(QFile::copy(QDir(fixture.folder()).filePath(kTax),
+                        QDir(fixture.server.root()).filePath(kTax)));
+    fixture.writeLocal(kSocial, oldEntries(kSocial));
+    fixture.writeServed(kSocial, newEntries(kSocial));
+
+    const update::RunReport report = fixture.run(fixture.request(kNames));
+
+    QCOMPARE(outcomeOf(report, kCompany).result, FileResult::Updated);
+    QCOMPARE(outcomeOf(report, kCompany).localSize, -1);
+    QCOMPARE(outcomeOf(report, kCompany).changes.added,
+             QStringList({QStringLiteral("Madde 1"), QStringLiteral("Madde 3")}));
+    QCOMPARE(fileBytes(QDir(fixture.folder()).filePath(kCompany)),
+             fileBytes(QDir(fixture.server.root()).filePath(kCompany)));
+    QCOMPARE(outcomeOf(report, kTax).result, FileResult::Unchanged);
+    QCOMPARE(outcomeOf(report, kSocial).result, FileResult::Updated);
+    QVERIFY(report.isClean());
+    QCOMPARE(fixture.server.requests(),
+             QStringList({"HEAD /guncelleme/as.dan", "GET /guncelleme/as.dan",
+                          "HEAD /guncelleme/sskmd.dan", "GET /guncelleme/sskmd.dan",
+                          "HEAD /guncelleme/vukmd.dan"}));
+}
+
+void UpdateRunTest::nextRunFetchesOnlyWhatIsStillDifferent() {
+    testing::UpdateFixture fixture(*server_);
+    prepareChangedFiles(fixture);
+    fixture.server.setFaults({{kSocial, QStringLiteral("500")}});
+    const update::RunReport first = fixture.run(fixture.request(kNames));
+    QCOMPARE(first.count(FileResult::Updated), 2);
+    QCOMPARE(outcomeOf(first, kSocial).result, FileResult::Failed);
+
+    fixture.server.setFaults({});
+    fixture.server.clearRequests();
+    const update::RunReport second = fixture.run(fixture.request(kNames));
+    QVERIFY(second.isClean());
+    QCOMPARE(second.count(FileResult::Updated), 1);
+    QCOMPARE(fixture.server.requests().filter(QStringLiteral("GET")),
+             QStringList({"GET /guncelleme/sskmd.dan"}));
+}
+
+// Without a size from the server the copy is fetched and verified, and replaces the local
+// file only when its bytes differ: an empty local archive is repaired, an equal one kept.
+void UpdateRunTest::unsizedCopies() {
+    testing::UpdateFixture fixture(*server_);
+    fixture.writeLocal(kTax, oldEntries(kTax));
+    QVERIFY(QFile::copy(QDir(fixture.folder()).filePath(kTax),
+                        QDir(fixture.server.root()).filePath(kTax)));
+    QFile empty(QDir(fixture.folder()).filePath(kSocial));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    fixture.writeServed(kSocial, newEntries(kSocial));
+    fixture.server.setFaults(
+        {{kTax, QStringLiteral("chunked")}, {kSocial, QStringLiteral("close")}});
+    const QDateTime taxTime = QFileInfo(QDir(fixture.folder()).filePath(kTax)).lastModified();
+
+    const update::RunReport report = fixture.run(fixture.request({kTax, kSocial}));
+
+    QVERIFY(report.isClean());
+    QCOMPARE(outcomeOf(report, kTax).result, FileResult::Unchanged);
+    QVERIFY(!outcomeOf(report, kTax).remoteSize);
+    QCOMPARE(QFileInfo(QDir(fixture.folder()).filePath(kTax)).lastModified(), taxTime);
+    QCOMPARE(outcomeOf(report, kSocial).result, FileResult::Updated);
+    QCOMPARE(fileBytes(QDir(fixture.folder()).filePath(kSocial)),
+             fileBytes(QDir(fixture.server.root()).filePath(kSocial)));
+}
+
+void UpdateRunTest::whatChanged() {
+    testing::UpdateFixture fixture(*server_);
+    fixture.writeLocal(kTax, {{QStringLiteral("Aynı"), "aynı"},
+                              {QStringLiteral("Değişen"), "eski"},
+                              {QStringLiteral("Kalkan"), "kalkan"}});
+    fixture.writeServed(kTax, {{QStringLiteral("Aynı"), "aynı"},
+                               {QStringLiteral("Değişen"), "yeni"},
+                               {QStringLiteral("Gelen"), "gelen belge"}});
+
+    const update::RunReport report = fixture.run(fixture.request({kTax}));
+
+    const update::TitleChanges& changes = outcomeOf(report, kTax).changes;
+    QCOMPARE(changes.added, QStringList{QStringLiteral("Gelen")});
+    QCOMPARE(changes.removed, QStringList{QStringLiteral("Kalkan")});
+    QCOMPARE(changes.changed, QStringList{QStringLiteral("Değişen")});
+    QCOMPARE(update::changesText(report),
+             QStringLiteral("VERGİ USUL KANUNU - KANUN MADDELERİ (vukmd.dan)\n"
+                            "    Eklenen: Gelen\n"
+                            "    Kaldırılan: Kalkan\n"
+                            "    Değişen: Değişen\n"));
+}
+
+void UpdateRunTest::stopMidBody() {
+    testing::UpdateFixture fixture(*server_);
+    prepareChangedFiles(fixture);
+    fixture.server.setFaults(
+        {{kCompany, QJsonObject{{QStringLiteral("fault"), QStringLiteral("slow")},
+                                {QStringLiteral("delay"), 20}}}});
+    const QMap<QString, QByteArray> before = fixture.localFiles();
+    update::UpdateJob job(fixture.request(kNames));
+    QSignalSpy finished(&job, &update::UpdateJob::finished);
+    connect(&job, &update::UpdateJob::bytesReceived, &job, &update::UpdateJob::stop);
+    job.start();
+    QVERIFY(finished.wait(10000));
+
+    const auto report = finished.first().first().value<update::RunReport>();
+    QVERIFY(report.stopped);
+    QVERIFY(update::summaryText(report).contains(QStringLiteral("durduruldu")));
+    QCOMPARE(outcomeOf(report, kSocial).result, FileResult::NotTried);
+    QCOMPARE(fixture.localFiles(), before);
+}
+
+void UpdateRunTest::leftoversGoAndASecondRunIsRefused() {
+    testing::UpdateFixture fixture(*server_);
+    prepareChangedFiles(fixture);
+    const QString leftover = QDir(fixture.folder()).filePath(kTax + QStringLiteral(".0a1b2c"));
+    QFile crashed(leftover);
+    QVERIFY(crashed.open(QIODevice::WriteOnly));
+    crashed.close();
+    {
+        QLockFile other(QDir(fixture.folder()).filePath(QStringLiteral("guncelleme.lock")));
+        QVERIFY(other.tryLock(0));
+        const update::RunReport refused = fixture.run(fixture.request(kNames));
+        QVERIFY2(refused.runError.contains(QStringLiteral("başka bir güncelleme")),
+                 qPrintable(refused.runError));
+        QCOMPARE(refused.count(FileResult::NotTried), 3);
+        QVERIFY(QFile::exists(leftover));
+    }
+    QVERIFY(fixture.run(fixture.request(kNames)).isClean());
+    QVERIFY(!QFile::exists(leftover));
+}
+
+void UpdateRunTest::unwritableFolderStopsTheRunFirst() {
+    testing::UpdateFixture fixture(*server_);
+    prepareChangedFiles(fixture);
+    const QMap<QString, QByteArray> before = fixture.localFiles();
+    if (!testing::setFolderWritable(fixture.folder(), false))
+        QSKIP("the folder cannot be made unwritable here");
+    const update::RunReport report = fixture.run(fixture.request(kNames));
+    QVERIFY(testing::setFolderWritable(fixture.folder(), true));
+    QVERIFY2(report.runError.contains(QStringLiteral("yazılamıyor")), qPrintable(report.runError));
+    QCOMPARE(fixture.localFiles(), before);
+    QVERIFY(fixture.server.requests().isEmpty());
+}
+
+void UpdateRunTest::unusableAddressNamesTheSetting() {
+    for (const char* address : {"", "ftp://127.0.0.1/", "http://", "bir adres"}) {
+        content::InstallSettings::Values values;
+        values.updateBaseAddress = QString::fromLatin1(address);
+        QString error;
+        QVERIFY(!update::makeUpdateRequest(QStringLiteral("/tmp"),
+                                           content::InstallSettings::fromValues(values), &error));
+        QVERIFY2(error.contains(QStringLiteral("[Update] BaseAddress")), address);
+    }
+}
+
+void UpdateRunTest::logKeepsTheLastRuns() {
+    QTemporaryDir folder;
+    const QDateTime start(QDate(2026, 1, 1), QTime(9, 0));
+    for (int run = 1; run <= update::kLoggedRuns + 5; ++run) {
+        QVERIFY(update::appendRunToLog(folder.path(), start.addSecs(run),
+                                       QStringLiteral("çalışma %1\nsatır\n").arg(run), nullptr));
+    }
+    const QString log = QString::fromUtf8(fileBytes(folder.filePath(update::kUpdateLogName)));
+    QCOMPARE(log.count(QStringLiteral("=== ")), update::kLoggedRuns);
+    QVERIFY(log.startsWith(QStringLiteral("=== 2026-01-01T09:00:06\nçalışma 6\nsatır\n")));
+    QVERIFY(log.endsWith(QStringLiteral("çalışma 25\nsatır\n")));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QString::fromLatin1(update::kUpdateLogName)});
+}
+
+QTEST_GUILESS_MAIN(UpdateRunTest)
+#include "test_update_run.moc"
