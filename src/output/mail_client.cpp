@@ -1,0 +1,88 @@
+#include "output/mail_client.h"
+
+#include "output/export_file.h"
+#include "output/mail_message.h"
+
+#include <QDir>
+#include <QProcess>
+
+namespace pelvano::output {
+
+namespace {
+
+QString failureText(const QString& reason, const QString& attachment) {
+    return QStringLiteral("E-posta programı açılamadı: %1\nBelge şu dosyada duruyor: %2")
+        .arg(reason, QDir::toNativeSeparators(attachment));
+}
+
+} // namespace
+
+MailClient::MailClient(QObject* parent)
+    : QObject(parent), folder_(QDir::tempPath() + QStringLiteral("/pelvano-mail-XXXXXX")) {}
+
+MailClient::~MailClient() {
+    // A mail program still running when the program ends is left running: deleting its
+    // QProcess would kill it and with it the user's new mail.
+    for (QProcess* process : findChildren<QProcess*>()) {
+        if (process->state() != QProcess::NotRunning) {
+            process->disconnect();
+            process->setParent(nullptr);
+        }
+    }
+}
+
+QString MailClient::newMailFolder(QString* reason) {
+    if (!folder_.isValid()) {
+        *reason = folder_.errorString();
+        return {};
+    }
+    const QString path = folder_.filePath(QString::number(++mails_));
+    if (!QDir().mkpath(path)) {
+        *reason = QStringLiteral("Klasör oluşturulamadı: %1").arg(QDir::toNativeSeparators(path));
+        return {};
+    }
+    return path;
+}
+
+bool MailClient::compose(const MailRequest& request, FailureHandler failed, QString* message) {
+    QString reason;
+    const QString folder = newMailFolder(&reason);
+    const QString attachment = QDir(folder.isEmpty() ? folder_.path() : folder)
+                                   .filePath(attachmentFileName(request.title));
+    if (folder.isEmpty() || !writeFileAtomically(attachment, request.rtf, &reason)) {
+        *message = cannotCreateText(attachment, reason);
+        return false;
+    }
+    start(mailArguments(request.subject, mailBody(request.plainText), attachment), attachment,
+          std::move(failed));
+    return true;
+}
+
+void MailClient::start(const QStringList& arguments, const QString& attachment,
+                       FailureHandler failed) {
+    auto* process = new QProcess(this);
+    process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    connect(process, &QProcess::errorOccurred, this,
+            [process, attachment, failed](QProcess::ProcessError error) {
+                if (error != QProcess::FailedToStart)
+                    return;
+                if (failed)
+                    failed(failureText(process->errorString(), attachment));
+                process->deleteLater();
+            });
+    connect(process, &QProcess::finished, this,
+            [process, attachment, failed](int exitCode, QProcess::ExitStatus status) {
+                const QString problem =
+                    QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
+                if (failed && (status != QProcess::NormalExit || exitCode != 0)) {
+                    failed(failureText(problem.isEmpty()
+                                           ? QStringLiteral("xdg-email %1 ile bitti").arg(exitCode)
+                                           : problem,
+                                       attachment));
+                }
+                process->deleteLater();
+            });
+    process->start(QStringLiteral("xdg-email"), arguments);
+}
+
+} // namespace pelvano::output
