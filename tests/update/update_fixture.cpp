@@ -27,6 +27,9 @@ content::InstallSettings::Values fixtureValues(const QUrl& base) {
     values.updateBaseAddress = base.toString();
     values.bannerText = QStringLiteral("Deneme Yayıncılık");
     values.bannerTextWithPhone = QStringLiteral("Deneme Yayıncılık Tel: 0212 000 00 00");
+    values.rightsLine = QStringLiteral("Tüm hakları saklıdır");
+    values.webAddressLine = QStringLiteral("www.example.com");
+    values.telephoneLine = QStringLiteral("0212 000 00 00");
     return values;
 }
 

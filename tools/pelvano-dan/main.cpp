@@ -7,6 +7,7 @@
 #include "replace_command.h"
 #include "search_command.h"
 #include "tool_output.h"
+#include "update_command.h"
 
 #include <QCoreApplication>
 
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
     const QStringList arguments = application.arguments().mid(1);
     if (isSearchCommand(arguments))
         return runSearch(arguments);
+    if (isUpdateCommand(arguments))
+        return runUpdate(arguments);
     const auto parsed = parseArguments(arguments);
     if (const auto* problem = std::get_if<UsageProblem>(&parsed)) {
         printError(problem->message);
