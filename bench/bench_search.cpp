@@ -9,14 +9,17 @@
 // line.
 
 #include "content/archive_reader.h"
+#include "search/archive_scan.h"
 #include "search/scan_runner.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -93,6 +96,42 @@ int unzipGrep(const QString& path) {
     return grep.exitCode() <= 1 ? grep.readAllStandardOutput().trimmed().toInt() : -1;
 }
 
+// What a window's thread sees of a scan it started: the worst lateness of a 10 ms timer while
+// the scan runs, and how long until the first progress report that counts a match (the status
+// bar's first "(1 kayıt bulundu)").
+struct Responsiveness {
+    double worstLatenessMs = 0;
+    double firstMatchMs = -1;
+};
+
+Responsiveness measureResponsiveness(search::ScanRequest request) {
+    Responsiveness measured;
+    search::ArchiveScan scan;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(10);
+    qint64 lastTick = 0;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        measured.worstLatenessMs =
+            std::max(measured.worstLatenessMs, double(now - lastTick) / 1e6 - 10.0);
+        lastTick = now;
+    });
+    QObject::connect(&scan, &search::ArchiveScan::progress, [&](int, int found) {
+        if (found > 0 && measured.firstMatchMs < 0)
+            measured.firstMatchMs = double(clock.nsecsElapsed()) / 1e6;
+    });
+    QObject::connect(&scan, &search::ArchiveScan::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&scan, &search::ArchiveScan::failed, &loop, &QEventLoop::quit);
+    clock.start();
+    tick.start();
+    if (scan.start(std::move(request)))
+        loop.exec();
+    return measured;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -144,6 +183,12 @@ int main(int argc, char** argv) {
                 megabytes / raw, double(titles.size()) / raw);
     std::printf("scan / extract-only time: %.2f (absent term %.2f)\n", scan / raw,
                 scanAbsent / raw);
+
+    request.terms = search::SplitSearchTerms(kTerm);
+    const Responsiveness seen = measureResponsiveness(request);
+    std::printf("during a scan: worst lateness of a 10 ms timer %.1f ms, first match reported "
+                "after %.1f ms\n",
+                seen.worstLatenessMs, seen.firstMatchMs);
 
     if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) {
         std::printf("unzip not found: no comparison with unzip | grep\n");

@@ -47,9 +47,9 @@ std::optional<int> Program::start(const QStringList& arguments, const QString& e
         break;
     }
 
-    shell_ = std::make_unique<Shell>(
-        *launcher_, *aboutBox_, windows_,
-        reading::SectionContext{programFolder_, &*settings_, nullptr, &dialogs_});
+    reading::SectionContext context{programFolder_, &*settings_, nullptr, &dialogs_};
+    context.notices = &notices_;
+    shell_ = std::make_unique<Shell>(*launcher_, *aboutBox_, windows_, context);
     launcher_->show();
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/install_settings.h"
+#include "reading/run_notices.h"
 
 #include <QStringList>
 
@@ -41,6 +42,7 @@ private:
     SectionWindowFactory& windows_;
     QString programFolder_;
     std::optional<content::InstallSettings> settings_;
+    reading::RunNotices notices_;
     std::unique_ptr<Launcher> launcher_;
     std::unique_ptr<AboutBox> aboutBox_;
     std::unique_ptr<SingleInstance> instance_;

@@ -24,6 +24,7 @@
 #include "reading/navigation_command.h"
 #include "reading/pane_splitter.h"
 #include "reading/panel_status_bar.h"
+#include "reading/run_notices.h"
 #include "reading/status_texts.h"
 #include "reading/viewer_status_panels.h"
 #include "reading/window_bars.h"
@@ -229,11 +230,12 @@ void SectionWindow::clearSearchHistory() {
         context_.dialogs->inform(this, QStringLiteral("Arama geçmişi silinemedi: %1").arg(error));
 }
 
-// The search history is written first; a history that cannot be written is reported and
-// the window still closes.
+// The search history is written first; a history that cannot be written is reported once a
+// run (it would fail again at every close) and the window still closes.
 void SectionWindow::closeEvent(QCloseEvent* event) {
     QString error;
-    if (!history_->save(&error))
+    if (!history_->save(&error) &&
+        (!context_.notices || context_.notices->firstTime(u"search-history-save")))
         context_.dialogs->inform(this,
                                  QStringLiteral("Arama geçmişi kaydedilemedi: %1").arg(error));
     QMainWindow::closeEvent(event);

@@ -53,14 +53,18 @@ void SectionWindow::ListBox1Click() {
     if (list_->currentRow() < 0)
         return;
     const QString title = list_->currentTitle();
-    reading::reportReadResult(readPath_->UnzipToRichEdit(state_->archiveName(), title),
+    // Marked before the viewer lays the document out: one layout instead of two.
+    QList<search::HighlightHit> hits;
+    reading::DocumentPreparer mark;
+    if (searchBar_->activeBox()->isChecked())
+        mark = [&hits, text = searchBar_->wordBox()->currentText()](QTextDocument& document) {
+            hits = search::highlightSearchText(document, text);
+        };
+    reading::reportReadResult(readPath_->UnzipToRichEdit(state_->archiveName(), title, mark),
                               *context_.dialogs, this);
     state_->setCurrentTitle(title);
-    if (searchBar_->activeBox()->isChecked()) {
-        hits_->show(search::highlightSearchText(*viewer_->document(),
-                                                searchBar_->wordBox()->currentText()));
-        viewer_->moveCursor(QTextCursor::Start);
-    }
+    if (mark)
+        hits_->show(hits);
 }
 
 void SectionWindow::dispatchNodeKey(int nodeKey) {

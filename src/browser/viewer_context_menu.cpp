@@ -3,14 +3,26 @@
 #include "browser/search_history_box.h"
 #include "browser/targeted_search_menu.h"
 #include "browser/targeted_search_tables.h"
+#include "content/text_folding.h"
 #include "dialogs/user_dialogs.h"
 #include "reading/document_viewer.h"
-#include "search/text_folding.h"
 
 #include <QComboBox>
 
 namespace pelvano::browser {
 namespace {
+
+// The selection as one line for the one-line search box: a selection over several paragraphs
+// carries paragraph and line separators, which become blanks.
+QString selectedLine(const reading::DocumentViewer& viewer) {
+    QString text = viewer.textCursor().selectedText();
+    for (QChar& unit : text) {
+        if (unit == QChar::ParagraphSeparator || unit == QChar::LineSeparator || unit == u'\n' ||
+            unit == u'\r')
+            unit = u' ';
+    }
+    return text;
+}
 
 constexpr int kShortestSelection = 2;
 
@@ -91,18 +103,18 @@ void ViewerContextMenu::addRest() {
 }
 
 bool ViewerContextMenu::takeSelection(bool checked, bool asIs) {
-    const QString selection = parts_.viewer->textCursor().selectedText();
+    const QString selection = selectedLine(*parts_.viewer);
     if (checked && refuseShortSelection(selection))
         return false;
     const bool folds = table_.foldsSelection && !asIs;
-    parts_.wordBox->setEditText(folds ? search::foldText(selection.trimmed()) : selection);
+    parts_.wordBox->setEditText(folds ? content::foldText(selection.trimmed()) : selection);
     return true;
 }
 
 // Appends the trimmed selection, case kept, as one more search term; the untouched
 // placeholder and an empty box are replaced instead.
 void ViewerContextMenu::addWord() {
-    const QString selection = parts_.viewer->textCursor().selectedText();
+    const QString selection = selectedLine(*parts_.viewer);
     if (table_.addWordChecksSelection && refuseShortSelection(selection))
         return;
     const QString word = selection.trimmed();

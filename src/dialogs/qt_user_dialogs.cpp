@@ -19,9 +19,19 @@ UserDialogs::Answer QtUserDialogs::askYesNoCancel(QWidget* parent, const QString
     return button == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
-QString QtUserDialogs::chooseFileToSave(QWidget* parent, const QString& caption,
-                                        const QString& suggestedPath, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter);
+UserDialogs::Answer QtUserDialogs::askYesNo(QWidget* parent, const QString& text) {
+    const auto button = QMessageBox::question(parent, QApplication::applicationDisplayName(), text,
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    return button == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+UserDialogs::SaveTarget QtUserDialogs::chooseSaveTarget(QWidget* parent, const QString& caption,
+                                                        const QString& folder,
+                                                        const QStringList& filters) {
+    SaveTarget target;
+    target.path = QFileDialog::getSaveFileName(parent, caption, folder, filters.join(u";;"),
+                                               &target.filter, QFileDialog::DontConfirmOverwrite);
+    return target;
 }
 
 QString QtUserDialogs::chooseFileToOpen(QWidget* parent, const QString& caption,

@@ -9,8 +9,9 @@ class QtUserDialogs final : public UserDialogs {
 public:
     void inform(QWidget* parent, const QString& text) override;
     Answer askYesNoCancel(QWidget* parent, const QString& text) override;
-    QString chooseFileToSave(QWidget* parent, const QString& caption, const QString& suggestedPath,
-                             const QString& filter) override;
+    Answer askYesNo(QWidget* parent, const QString& text) override;
+    SaveTarget chooseSaveTarget(QWidget* parent, const QString& caption, const QString& folder,
+                                const QStringList& filters) override;
     QString chooseFileToOpen(QWidget* parent, const QString& caption, const QString& folder,
                              const QString& filter) override;
 };

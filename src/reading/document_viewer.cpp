@@ -37,13 +37,15 @@ DocumentViewer::DocumentViewer(const ViewerOptions& options, QWidget* parent)
 
 // The entry is read into a fresh document that replaces the shown one: the viewer then lays
 // it out once, lazily, instead of following every insertion.
-bool DocumentViewer::loadEntryData(const QByteArray& data) {
+bool DocumentViewer::loadEntryData(const QByteArray& data, const DocumentPreparer& prepare) {
     auto* loaded = new QTextDocument(this);
     loaded->setDefaultFont(font());
     loaded->setUndoRedoEnabled(false);
     const bool read = rtf::readDocument(data, *loaded);
     if (read)
         applyLinkFormats(*loaded);
+    if (read && prepare)
+        prepare(*loaded);
     loaded->setUndoRedoEnabled(true);
     loaded->setModified(false);
     showDocument(loaded);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reading/document_preparer.h"
 #include "reading/viewer_commands.h"
 
 #include <QByteArray>
@@ -46,7 +47,7 @@ public:
     // the top, addresses shown as links, nothing to undo, not modified. Returns false when
     // rich text could not be loaded (the viewer is then empty). document() is a new object
     // afterwards: connect to the viewer's signals, not to the document's.
-    bool loadEntryData(const QByteArray& data);
+    bool loadEntryData(const QByteArray& data, const DocumentPreparer& prepare = {});
     // The document as RTF, as it is stored into an archive.
     QByteArray documentRtf() const;
 

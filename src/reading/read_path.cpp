@@ -18,7 +18,8 @@ int ReadPath::ArchiveBusy() const {
     return state_.busy() ? 1 : 0;
 }
 
-ReadPath::Result ReadPath::UnzipToRichEdit(const QString& archiveName, const QString& title) {
+ReadPath::Result ReadPath::UnzipToRichEdit(const QString& archiveName, const QString& title,
+                                           const DocumentPreparer& prepare) {
     if (archive_.isBusy() || state_.busy())
         return Result::Busy;
     state_.setBusy(true);
@@ -29,7 +30,7 @@ ReadPath::Result ReadPath::UnzipToRichEdit(const QString& archiveName, const QSt
         title, settings_.password(content::archivePasswordRole(section_, archiveName)));
     if (!data)
         return Result::NotRead;
-    return viewer_.loadEntryData(*data) ? Result::Loaded : Result::LoadFailed;
+    return viewer_.loadEntryData(*data, prepare) ? Result::Loaded : Result::LoadFailed;
 }
 
 void reportReadResult(ReadPath::Result result, dialogs::UserDialogs& dialogs, QWidget* parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/install_settings.h"
+#include "reading/document_preparer.h"
 #include "content/section.h"
 
 #include <QString>
@@ -37,7 +38,9 @@ public:
     ReadPath(const ReadPath&) = delete;
     ReadPath& operator=(const ReadPath&) = delete;
 
-    Result UnzipToRichEdit(const QString& archiveName, const QString& title);
+    // `prepare` runs on the document before the viewer shows it.
+    Result UnzipToRichEdit(const QString& archiveName, const QString& title,
+                           const DocumentPreparer& prepare = {});
 
     // 1 while an entry is being read into the viewer, else 0.
     int ArchiveBusy() const;

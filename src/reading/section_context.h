@@ -12,6 +12,7 @@ namespace pelvano::reading {
 
 class CommandHandlers;
 class Navigator;
+class RunNotices;
 
 // What every section window is given by the application shell.
 struct SectionContext {
@@ -22,6 +23,8 @@ struct SectionContext {
     // The handlers of the features offered; null offers none, and their commands are shown
     // disabled.
     const CommandHandlers* commands = nullptr;
+    // Shared by the run's windows; null shows a recurring message every time.
+    RunNotices* notices = nullptr;
 };
 
 } // namespace pelvano::reading

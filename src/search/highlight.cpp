@@ -1,7 +1,7 @@
 #include "search/highlight.h"
 
 #include "search/search_terms.h"
-#include "search/text_folding.h"
+#include "content/text_folding.h"
 
 #include <QColor>
 #include <QTextCharFormat>
@@ -94,7 +94,7 @@ QList<HighlightHit> highlightTerms(QTextDocument& document, const QStringList& t
     // The raw text holds one unit per document position: block breaks, frame and table
     // boundaries and objects included, which toPlainText does not promise.
     QString text = document.toRawText();
-    foldInPlace(text);
+    content::foldInPlace(text);
 
     QList<HighlightHit> hits;
     const int used = int(std::min<qsizetype>(terms.size(), kMaxSearchTerms));

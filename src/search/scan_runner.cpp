@@ -2,7 +2,7 @@
 
 #include "search/log.h"
 #include "search/scan_ledger.h"
-#include "search/text_folding.h"
+#include "content/text_folding.h"
 
 #include "content/archive_reader.h"
 #include "rtf/rtf_document.h"
@@ -31,7 +31,7 @@ EntryOutcome testEntry(ArchiveReader& reader, const ScanRequest& request, const 
         return EntryOutcome::Unreadable;
     }
     QString text = rtf::plainText(*data);
-    foldInPlace(text);
+    content::foldInPlace(text);
     return matchesTerms(text, request.terms, request.mode) ? EntryOutcome::Match
                                                            : EntryOutcome::NoMatch;
 }

@@ -1,7 +1,6 @@
 # Terms, folding and the archive scan; no widgets, so the command-line tool links it too.
 add_library(pelvano_search STATIC
   log.h
-  text_folding.h text_folding.cpp
   search_terms.h search_terms.cpp
   highlight.h highlight.cpp
   scan_types.h

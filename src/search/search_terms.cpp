@@ -1,6 +1,6 @@
 #include "search/search_terms.h"
 
-#include "search/text_folding.h"
+#include "content/text_folding.h"
 
 namespace pelvano::search {
 namespace {
@@ -17,7 +17,7 @@ QString trimmedTerm(QStringView piece) {
         ++begin;
     while (end > begin && isTrimmed(piece[end - 1]))
         --end;
-    return foldText(piece.sliced(begin, end - begin));
+    return content::foldText(piece.sliced(begin, end - begin));
 }
 
 bool occurs(QStringView foldedText, const QString& term) {

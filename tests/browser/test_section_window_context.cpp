@@ -247,6 +247,17 @@ private slots:
             QCOMPARE(library_->dialogs.messages, QStringList{message});
     }
 
+    // A selection over two paragraphs enters the one-line box with a blank between them.
+    void selectionOverParagraphsBecomesOneLine() {
+        std::unique_ptr<SectionWindow> section(openWindow(*library_, kWindows[1].section));
+        selectInViewer(section.get(), QStringLiteral("KDV\\par GELİR"), 0, 9);
+        QAction* action = contextAction(section.get(), QString::fromUtf8(kWindows[1].firstCommand));
+        QVERIFY(action);
+        action->trigger();
+        QTRY_VERIFY(!section->state().scanning());
+        QCOMPARE(wordBox(section.get(), 1)->currentText(), QStringLiteral("KDV GELİR"));
+    }
+
     // A category command loads its own category and searches the selection there; the first
     // command searches the category on screen.
     void commandSearchesTheSelection_data() {

@@ -101,19 +101,24 @@ private slots:
         QVERIFY2(!QFile::exists(path), "an empty history writes no file");
     }
 
-    // A history that cannot be written is reported and the window closes all the same.
-    void unwritableHistoryIsReported() {
-        QPointer<SectionWindow> opened = openWindow(*library_, Section::Tax);
-        auto* box = opened->findChild<QComboBox*>(QStringLiteral("Edit1"));
-        box->setEditText(QStringLiteral("vergi"));
-        leave(box);
+    // A history that cannot be written is reported once a run, however many windows fail
+    // to write theirs, and every window closes all the same.
+    void unwritableHistoryIsReportedOnce() {
         QVERIFY(setFolderWritable(library_->folder(), false));
-        opened->close();
+        for (const Section section : {Section::Tax, Section::CompanyLaw, Section::Tax}) {
+            QPointer<SectionWindow> opened = openWindow(*library_, section);
+            auto* box = opened->findChild<QComboBox*>(QStringLiteral("Edit1"));
+            if (!box)
+                box = opened->findChild<QComboBox*>(QStringLiteral("Edit4"));
+            box->setEditText(QStringLiteral("vergi"));
+            leave(box);
+            opened->close();
+            QVERIFY(!opened->isVisible());
+        }
         QVERIFY(setFolderWritable(library_->folder(), true));
         QCOMPARE(library_->dialogs.messages.size(), 1);
         QVERIFY(library_->dialogs.messages[0].startsWith(
             QStringLiteral("Arama geçmişi kaydedilemedi: ")));
-        QVERIFY(!opened->isVisible());
     }
 
 private:

@@ -121,6 +121,66 @@ private slots:
         QCOMPARE(statusPanelText(window.get(), 4), QStringLiteral("2 / 2 eşleşme"));
     }
 
+    // Nothing found: the list ends empty and both completion texts carry 0.
+    void zeroResults_data() { addReadingWindowRows("shape"); }
+    void zeroResults() {
+        QFETCH(int, shape);
+        const SearchShape& s = kShapes[shape];
+        const content::CategoryDescriptor& row = content::categories(s.section).front();
+        library_->writeArchive(row.archiveName(), content::contentPasswordRole(s.section),
+                               {{"Birinci", rtfText(QStringLiteral("Vergi Usul Kanunu"))}});
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, s.section));
+        window->loadCategory(row);
+        window->findChild<QComboBox*>(QString::fromLatin1(s.wordBox))
+            ->setEditText(QStringLiteral("harç"));
+        window->findChild<QAction*>(QString::fromLatin1(s.searchItem))->trigger();
+        QTRY_VERIFY(!window->state().scanning());
+
+        const QString completion =
+            QString::fromUtf8(s.completion)
+                .replace(QStringLiteral("(2 kayıt"), QStringLiteral("(0 kayıt"));
+        QVERIFY(window->documentList().titles().isEmpty());
+        QVERIFY(statusPanelText(window.get(), 1)
+                    .endsWith(QStringLiteral("\" harç \" kelimesini ") + completion));
+        QCOMPARE(viewerText(window.get()).split(QLatin1Char('\n')).value(2),
+                 "\"harç\" kelimesini " + completion);
+        QVERIFY(window->menuBar()->isEnabled());
+    }
+
+    // A window closed while its scan runs goes away at once; the scan's threads stop with it
+    // and the next window searches the same archive.
+    void closingMidScan_data() { addReadingWindowRows("shape"); }
+    void closingMidScan() {
+        QFETCH(int, shape);
+        const SearchShape& s = kShapes[shape];
+        const content::CategoryDescriptor& row = content::categories(s.section).front();
+        Entries entries;
+        for (int i = 0; i < 400; ++i)
+            entries.emplace_back(QStringLiteral("Madde %1").arg(i, 3, 10, QLatin1Char('0')),
+                                 rtfText(QStringLiteral("vergi usul")));
+        library_->writeArchive(row.archiveName(), content::contentPasswordRole(s.section), entries);
+        for (const bool closeFirst : {true, false}) {
+            std::unique_ptr<SectionWindow> window(openWindow(*library_, s.section));
+            window->loadCategory(row);
+            window->findChild<QComboBox*>(QString::fromLatin1(s.wordBox))
+                ->setEditText(QStringLiteral("vergi"));
+            window->findChild<QAction*>(QString::fromLatin1(s.searchItem))->trigger();
+            QVERIFY(window->state().scanning());
+            if (closeFirst)
+                window->close();
+            window.reset();
+            QTest::qWait(20);
+        }
+        std::unique_ptr<SectionWindow> again(openWindow(*library_, s.section));
+        again->loadCategory(row);
+        again->findChild<QComboBox*>(QString::fromLatin1(s.wordBox))
+            ->setEditText(QStringLiteral("usul"));
+        again->findChild<QAction*>(QString::fromLatin1(s.searchItem))->trigger();
+        QTRY_VERIFY(!again->state().scanning());
+        QCOMPARE(again->documentList().titles().size(), 400);
+        QVERIFY(library_->dialogs.messages.isEmpty());
+    }
+
     void emptyListIsRefused() {
         std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Tax));
         window->findChild<QAction*>(QStringLiteral("MenuItem1"))->trigger();

@@ -1,7 +1,7 @@
 // The parallel archive scan against a plain sequential reading of the same archive.
 #include "search/archive_scan.h"
 #include "search/scan_runner.h"
-#include "search/text_folding.h"
+#include "content/text_folding.h"
 
 #include "archive_test_support.h"
 #include "content/archive_reader.h"
@@ -61,7 +61,7 @@ ScanResult sequentialReference(const QString& path, const QStringList& titles,
             result.unreadable.append(title);
             continue;
         }
-        if (matchesTerms(foldText(rtf::plainText(*data)), terms, mode))
+        if (matchesTerms(content::foldText(rtf::plainText(*data)), terms, mode))
             result.found.append(title);
     }
     result.tested = int(titles.size());

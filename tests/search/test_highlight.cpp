@@ -1,8 +1,8 @@
 // Marking the search terms in a document: colours and bold-only style, the order and overlap
 // of terms, positions past pictures and tables, and edits that leave no trace in the undo
 // history or the modified flag.
+#include "content/text_folding.h"
 #include "search/highlight.h"
-#include "search/text_folding.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(hits.size(), 4);
         QList<int> expected;
         for (const HighlightHit& hit : hits) {
-            QCOMPARE(foldText(selected(document, hit)), u"vergi"_s);
+            QCOMPARE(pelvano::content::foldText(selected(document, hit)), u"vergi"_s);
             for (int position = hit.position; position < hit.position + hit.length; ++position)
                 expected << position;
         }

@@ -1,7 +1,7 @@
 // Cutting the search text into terms, the case folding they share with the text, and the
 // AND / OR match.
+#include "content/text_folding.h"
 #include "search/search_terms.h"
-#include "search/text_folding.h"
 
 #include <QTest>
 
@@ -52,8 +52,8 @@ private slots:
     void folding() {
         QFETCH(QString, text);
         QFETCH(QString, folded);
-        QCOMPARE(foldText(text), folded);
-        QCOMPARE(foldText(text).size(), text.size());
+        QCOMPARE(pelvano::content::foldText(text), folded);
+        QCOMPARE(pelvano::content::foldText(text).size(), text.size());
     }
 
     void match_data() {
@@ -84,7 +84,7 @@ private slots:
         QFETCH(bool, any);
         QFETCH(QString, document);
         QFETCH(bool, matches);
-        QCOMPARE(matchesTerms(foldText(document), SplitSearchTerms(searchText),
+        QCOMPARE(matchesTerms(pelvano::content::foldText(document), SplitSearchTerms(searchText),
                               any ? MatchMode::Any : MatchMode::All),
                  matches);
     }

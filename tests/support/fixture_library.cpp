@@ -39,6 +39,7 @@ reading::SectionContext FixtureLibrary::context() {
         .settings = &settings_,
         .navigator = &navigator,
         .dialogs = &dialogs,
+        .notices = &notices,
     };
 }
 

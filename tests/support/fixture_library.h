@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/install_settings.h"
+#include "reading/run_notices.h"
 #include "reading/section_context.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_navigator.h"
@@ -37,6 +38,8 @@ public:
 
     RecordingDialogs dialogs;
     RecordingNavigator navigator;
+    // One run's notices, shared by every window opened on this library.
+    reading::RunNotices notices;
 
 private:
     QTemporaryDir dir_;

@@ -14,15 +14,20 @@ public:
     QStringList messages;
     QList<QStringList> windowsAtMessage;
     Answer answer = Answer::No;
+    // What the file choosers return; the captions and filters they were shown are recorded.
+    SaveTarget saveTarget;
+    QString openPath;
+    QStringList chooserCaptions;
+    QList<QStringList> chooserFilters;
 
     void inform(QWidget* parent, const QString& text) override;
     Answer askYesNoCancel(QWidget* parent, const QString& text) override;
-    QString chooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    QString chooseFileToOpen(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
+    // Records the question; Cancel in `answer` counts as No, as closing the box does.
+    Answer askYesNo(QWidget* parent, const QString& text) override;
+    SaveTarget chooseSaveTarget(QWidget*, const QString& caption, const QString&,
+                                const QStringList& filters) override;
+    QString chooseFileToOpen(QWidget*, const QString& caption, const QString&,
+                             const QString& filter) override;
 };
 
 // The objectNames of the visible top-level windows, sorted.

@@ -10,7 +10,7 @@
 #include "content/title_order.h"
 #include "rtf/rtf_document.h"
 #include "search/search_terms.h"
-#include "search/text_folding.h"
+#include "content/text_folding.h"
 #include "support/synthetic_archive.h"
 
 #include <QDir>
@@ -62,7 +62,7 @@ QStringList referenceSearch(const QString& folder, const CategoryDescriptor& row
         const auto data = reader.ExtractEntry(
             title, settings->password(archivePasswordRole(Section::Tax, row.archiveName())));
         if (data && pelvano::search::matchesTerms(
-                        pelvano::search::foldText(pelvano::rtf::plainText(*data)), terms, mode))
+                        pelvano::content::foldText(pelvano::rtf::plainText(*data)), terms, mode))
             found.append(title);
     }
     return found;

@@ -1,11 +1,11 @@
-#include "search/text_folding.h"
+#include "content/text_folding.h"
 
 #include <QChar>
 
 #include <array>
 #include <memory>
 
-namespace pelvano::search {
+namespace pelvano::content {
 namespace {
 
 using FoldTable = std::array<char16_t, 0x10000>;
@@ -49,4 +49,4 @@ QString foldText(QStringView text) {
     return folded;
 }
 
-} // namespace pelvano::search
+} // namespace pelvano::content

@@ -4,7 +4,7 @@
 #include <QStringView>
 
 // The one case folding shared by search terms, scanned documents and highlighting.
-namespace pelvano::search {
+namespace pelvano::content {
 
 // One UTF-16 unit to one: I, İ, ı and i fold to i, every other letter to its lower case
 // when that is a single unit, anything else to itself. Because lengths never change, a
@@ -14,4 +14,4 @@ char16_t foldChar(char16_t unit);
 void foldInPlace(QString& text);
 QString foldText(QStringView text);
 
-} // namespace pelvano::search
+} // namespace pelvano::content
