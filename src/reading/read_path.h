@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/install_settings.h"
-#include "reading/document_preparer.h"
 #include "content/section.h"
+#include "reading/document_preparer.h"
 
 #include <QString>
 
