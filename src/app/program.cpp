@@ -1,8 +1,11 @@
 #include "program.h"
 
 #include "about_box.h"
+#include "browser/section_profile.h"
 #include "content/program_folder.h"
 #include "launcher.h"
+#include "reading/window_access.h"
+#include "settings/settings_dialog.h"
 #include "shell.h"
 #include "single_instance.h"
 #include "startup_messages.h"
@@ -14,6 +17,12 @@ namespace pelvano::app {
 namespace {
 
 Q_LOGGING_CATEGORY(lcApp, "pelvano.app")
+
+std::span<const settings::ColourTarget> colourTargets(content::Section section) {
+    if (section == content::Section::WorkingFiles)
+        return settings::kWorkingFilesColourTargets;
+    return browser::sectionProfile(section).colours;
+}
 
 } // namespace
 
@@ -47,9 +56,22 @@ std::optional<int> Program::start(const QStringList& arguments, const QString& e
         break;
     }
 
+    settingsDialog_ = std::make_unique<settings::SettingsDialog>(
+        programFolder_, dialogs_,
+        settings::ColourTargets{.openWindow =
+                                    [this](content::Section section) {
+                                        return shell_ ? shell_->openWindow(section) : nullptr;
+                                    },
+                                .controls = colourTargets});
+    commandHandlers_.add(reading::WindowCommand::Settings, [this](reading::WindowAccess& window) {
+        shell_->ShowSettings(window.section());
+    });
+
     reading::SectionContext context{programFolder_, &*settings_, nullptr, &dialogs_};
+    context.commands = &commandHandlers_;
     context.notices = &notices_;
     shell_ = std::make_unique<Shell>(*launcher_, *aboutBox_, windows_, context);
+    shell_->setAppearance(settingsDialog_.get());
     launcher_->show();
     return std::nullopt;
 }

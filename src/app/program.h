@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/install_settings.h"
+#include "reading/command_handlers.h"
 #include "reading/run_notices.h"
 
 #include <QStringList>
@@ -10,6 +11,10 @@
 
 namespace pelvano::dialogs {
 class UserDialogs;
+}
+
+namespace pelvano::settings {
+class SettingsDialog;
 }
 
 namespace pelvano::app {
@@ -36,6 +41,7 @@ public:
 
     Launcher* launcher() const { return launcher_.get(); }
     Shell* shell() const { return shell_.get(); }
+    settings::SettingsDialog* settingsDialog() const { return settingsDialog_.get(); }
 
 private:
     dialogs::UserDialogs& dialogs_;
@@ -46,6 +52,9 @@ private:
     std::unique_ptr<Launcher> launcher_;
     std::unique_ptr<AboutBox> aboutBox_;
     std::unique_ptr<SingleInstance> instance_;
+    // The handlers of the commands the program's features bring into the windows.
+    reading::CommandHandlers commandHandlers_;
+    std::unique_ptr<settings::SettingsDialog> settingsDialog_;
     std::unique_ptr<Shell> shell_;
 };
 

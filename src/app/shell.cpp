@@ -4,6 +4,7 @@
 #include "help_window.h"
 #include "launcher.h"
 #include "section_window_factory.h"
+#include "settings/settings_dialog.h"
 #include "window_placement.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ void Shell::OpenSection(content::Section section) {
     std::erase_if(opened_, [](const QPointer<QWidget>& old) { return old.isNull(); });
     opened_.emplace_back(window);
     current_ = window;
+    currentSection_ = section;
     currentOpening_ = opening;
     // A window manager maximises the window; without one this geometry is what shows, and it
     // is what the window is restored to.
@@ -69,6 +71,8 @@ void Shell::OpenSection(content::Section section) {
         window->setGeometry(screen->availableGeometry());
     window->showMaximized();
     launcher_.hide();
+    if (appearance_)
+        appearance_->ApplySectionColours(section);
 }
 
 void Shell::ReturnToLauncher() {
@@ -107,6 +111,15 @@ void Shell::OpenHelp() {
 
 void Shell::ShowAbout() {
     aboutBox_.exec();
+}
+
+void Shell::ShowSettings(content::Section section) {
+    if (appearance_)
+        appearance_->showFor(section);
+}
+
+QWidget* Shell::openWindow(content::Section section) const {
+    return current_ && currentSection_ == section ? current_.data() : nullptr;
 }
 
 bool Shell::closeSectionWindowQuietly() {

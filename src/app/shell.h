@@ -11,6 +11,10 @@
 
 class QDialog;
 
+namespace pelvano::settings {
+class SettingsDialog;
+}
+
 namespace pelvano::app {
 
 class HelpWindow;
@@ -36,9 +40,16 @@ public:
     void ExitProgram() override;
     void OpenHelp() override;
     void ShowAbout() override;
+    void ShowSettings(content::Section section) override;
+
+    // The appearance settings dialog: ShowSettings shows it, and every window opened takes
+    // its colours. Without one, windows keep their design colours.
+    void setAppearance(settings::SettingsDialog* dialog) { appearance_ = dialog; }
 
     // The section window on the screen, if any.
     QWidget* sectionWindow() const { return current_; }
+    // The window of the section if it is the one on the screen, else null.
+    QWidget* openWindow(content::Section section) const;
 
 private:
     void run(const LauncherCommand& command);
@@ -53,12 +64,14 @@ private:
     SectionWindowFactory& windows_;
     reading::SectionContext context_;
     QPointer<QWidget> current_;
+    content::Section currentSection_ = content::Section::Tax;
     quint64 currentOpening_ = 0;
     quint64 openings_ = 0;
     bool launcherStaysHidden_ = false;
     // Every window opened and not yet deleted: what is left when the program ends goes too.
     std::vector<QPointer<QWidget>> opened_;
     std::unique_ptr<HelpWindow> help_;
+    settings::SettingsDialog* appearance_ = nullptr;
 };
 
 } // namespace pelvano::app

@@ -11,6 +11,7 @@ constexpr MenuCommand kHelpItems[] = {
     {"Yardım", NavigationAction::OpenHelp},
     {"Hakkında", NavigationAction::ShowAbout},
 };
+constexpr auto kColours = parts::sideWindowColours("TForm9", "StaticText1", "StaticText3");
 } // namespace
 
 const SectionProfile kAccountancy{
@@ -57,6 +58,7 @@ const SectionProfile kAccountancy{
                .findWholeWords = false,
                .hasFindCommand = true,
                .hasPasteCommand = false},
+    .colours = kColours,
 };
 
 } // namespace pelvano::browser::profiles

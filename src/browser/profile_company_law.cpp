@@ -6,6 +6,10 @@ using content::NavigationAction;
 using content::Section;
 using parts::switchTo;
 
+namespace {
+constexpr auto kColours = parts::sideWindowColours("TForm3", "StaticText3", "StaticText1");
+} // namespace
+
 const SectionProfile kCompanyLaw{
     .section = Section::CompanyLaw,
     .caption = "Nivora Pelvano - Şirketler Hukuku",
@@ -49,6 +53,7 @@ const SectionProfile kCompanyLaw{
     .searchCompletionText = "Arama bitti (%1 kayıt bulundu).",
     .unticksActiveOnLoad = true,
     .viewer = parts::kReadOnlyViewer,
+    .colours = kColours,
 };
 
 } // namespace pelvano::browser::profiles

@@ -5,6 +5,10 @@ namespace pelvano::browser::profiles {
 using content::Section;
 using parts::switchTo;
 
+namespace {
+constexpr auto kColours = parts::sideWindowColours("TForm4", "StaticText3", "StaticText1");
+} // namespace
+
 const SectionProfile kSocialSecurity{
     .section = Section::SocialSecurity,
     .caption = "Nivora Pelvano - Sosyal Güvenlik Hukuku",
@@ -47,6 +51,7 @@ const SectionProfile kSocialSecurity{
     .searchCompletionText = "Arama bitti (%1 kayıt bulundu).",
     .unticksActiveOnLoad = false,
     .viewer = parts::kReadOnlyViewer,
+    .colours = kColours,
 };
 
 } // namespace pelvano::browser::profiles

@@ -5,6 +5,16 @@ namespace pelvano::browser::profiles {
 using content::Section;
 using parts::switchTo;
 
+namespace {
+using enum settings::ColourRole;
+constexpr settings::ColourTarget kColours[] = {
+    {Viewer, "RichEdit1"},     {Tree, "TreeView1"},     {List, "ListBox1"},
+    {Bar, "JvXPContainer1"},   {Bar, "JvXPContainer4"}, {Bar, "FormatBar"},
+    {Bar, "JvXPContainer5"},   {Bar, "StaticText2"},    {Title, "JvXPContainer6"},
+    {Title, "JvXPContainer2"}, {Title, "StaticText1"},  {Background, "TForm1"},
+};
+} // namespace
+
 const SectionProfile kTax{
     .section = Section::Tax,
     .caption = "Nivora Pelvano - Vergi Mevzuatı",
@@ -20,6 +30,8 @@ const SectionProfile kTax{
             .orBox = "CheckBox3",
             .separatorStrip = "JvXPContainer5",
             .headerBar = "JvXPContainer2",
+            .viewerFrame = "JvXPContainer6",
+            .topBarPanel = "",
             .listHeader = "StaticText1",
             .maintenanceToolBar = "ToolBar3",
             .titleField = "Edit4",
@@ -58,6 +70,7 @@ const SectionProfile kTax{
                .findWholeWords = true,
                .hasFindCommand = true,
                .hasPasteCommand = true},
+    .colours = kColours,
 };
 
 } // namespace pelvano::browser::profiles

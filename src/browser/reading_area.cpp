@@ -13,7 +13,7 @@ namespace pelvano::browser {
 ReadingArea::ReadingArea(const SectionProfile& profile, const reading::CommandBinder& commands,
                          reading::DocumentViewer* viewer, QWidget* parent)
     : QWidget(parent) {
-    setObjectName(QStringLiteral("JvXPContainer6"));
+    setObjectName(QString::fromUtf8(profile.names.viewerFrame));
 
     auto* headerBar = new QFrame(this);
     headerBar->setObjectName(QString::fromUtf8(profile.names.headerBar));

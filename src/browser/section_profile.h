@@ -3,6 +3,7 @@
 #include "content/catalogue.h"
 #include "content/section.h"
 #include "reading/document_viewer.h"
+#include "settings/colour_roles.h"
 
 #include <array>
 #include <span>
@@ -39,6 +40,8 @@ struct ControlNames {
     const char* orBox;     // "Veya"
     const char* separatorStrip;
     const char* headerBar;
+    const char* viewerFrame; // around the header bar and the viewer
+    const char* topBarPanel; // an empty panel ending the top bar; empty for none
     const char* listHeader;
     const char* maintenanceToolBar;
     const char* titleField;
@@ -91,6 +94,8 @@ struct SectionProfile {
     // Category loads and tree clicks untick "Aktif" first.
     bool unticksActiveOnLoad;
     reading::ViewerOptions viewer;
+    // Which controls take which appearance colour.
+    std::span<const settings::ColourTarget> colours;
 };
 
 const SectionProfile& sectionProfile(content::Section section);

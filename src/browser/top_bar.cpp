@@ -18,6 +18,11 @@ TopBar::TopBar(const SectionProfile& profile, const reading::CommandBinder& comm
     searchBar_ = new SearchBar(profile.names, commands, this);
     row->addSpacing(8);
     row->addWidget(searchBar_);
+    if (*profile.names.topBarPanel) {
+        auto* panel = new QFrame(this);
+        panel->setObjectName(QString::fromUtf8(profile.names.topBarPanel));
+        row->addWidget(panel, 1);
+    }
     row->addStretch(1);
 }
 

@@ -13,6 +13,8 @@ public:
     virtual void ExitProgram() = 0;
     virtual void OpenHelp() = 0;
     virtual void ShowAbout() = 0;
+    // Shows the appearance settings dialog for the section's window.
+    virtual void ShowSettings(content::Section section) = 0;
 };
 
 } // namespace pelvano::reading

@@ -8,4 +8,8 @@ void RecordingNavigator::SwitchSection(content::Section section) {
     calls << QStringLiteral("switch ") + content::formName(section);
 }
 
+void RecordingNavigator::ShowSettings(content::Section section) {
+    calls << QStringLiteral("settings ") + content::formName(section);
+}
+
 } // namespace pelvano::testing

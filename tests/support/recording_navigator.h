@@ -6,7 +6,8 @@
 
 namespace pelvano::testing {
 
-// Records each navigation request as "switch TForm3", "launcher", "exit", "help", "about".
+// Records each navigation request as "switch TForm3", "launcher", "exit", "help", "about",
+// "settings TForm1".
 class RecordingNavigator final : public reading::Navigator {
 public:
     QStringList calls;
@@ -16,6 +17,7 @@ public:
     void ExitProgram() override { calls << QStringLiteral("exit"); }
     void OpenHelp() override { calls << QStringLiteral("help"); }
     void ShowAbout() override { calls << QStringLiteral("about"); }
+    void ShowSettings(content::Section section) override;
 };
 
 } // namespace pelvano::testing

@@ -1,0 +1,127 @@
+#include "settings/appearance_settings.h"
+
+#include "settings/ini_section.h"
+#include "settings/log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace pelvano::settings {
+namespace {
+
+constexpr QByteArrayView kSection = "AYARV";
+// Far larger than fifteen keys; a bigger file is not a settings file.
+constexpr qint64 kLargestFile = 1 << 20;
+
+// The file's values by lower-case key; empty (with a log line) when there is no usable file.
+QHash<QByteArray, QByteArray> readValues(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) {
+        qCInfo(lcSettings) << "No appearance settings file" << path << "- design colours used";
+        return {};
+    }
+    if (file.size() > kLargestFile || !file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcSettings) << "Appearance settings file" << path
+                              << "cannot be read - design colours used";
+        return {};
+    }
+    QHash<QByteArray, QByteArray> values = readIniSection(file.readAll(), kSection);
+    if (values.isEmpty())
+        qCWarning(lcSettings) << "Appearance settings file" << path
+                              << "holds no [AYARV] keys - design colours used";
+    return values;
+}
+
+} // namespace
+
+QString AppearanceSettings::filePath(const QString& programFolder) {
+    return QDir(programFolder).filePath(QString::fromLatin1(kFileName));
+}
+
+AppearanceSettings::AppearanceSettings() {
+    resetToDefaults();
+}
+
+void AppearanceSettings::setValue(ColourKey key, ColourValue value) {
+    if (isColourValue(value))
+        values_[static_cast<std::size_t>(key)] = value;
+}
+
+void AppearanceSettings::resetToDefaults() {
+    for (const ColourSetting& setting : colourSettings())
+        values_[static_cast<std::size_t>(setting.key)] = setting.defaultValue;
+}
+
+void AppearanceSettings::load(const QString& path) {
+    resetToDefaults();
+    const QHash<QByteArray, QByteArray> values = readValues(path);
+    if (values.isEmpty())
+        return;
+    for (const ColourSetting& setting : colourSettings()) {
+        const auto found = values.find(QByteArray(setting.fileKey).toLower());
+        if (found == values.end()) {
+            qCInfo(lcSettings) << "Appearance key" << setting.fileKey
+                               << "missing - design colour used";
+            continue;
+        }
+        bool number = false;
+        const qint64 value = found->toLongLong(&number);
+        if (!number || !isColourValue(value)) {
+            qCWarning(lcSettings) << "Appearance key" << setting.fileKey << "holds"
+                                  << found->left(40)
+                                  << "which is not a colour - design colour used";
+            continue;
+        }
+        setValue(setting.key, static_cast<ColourValue>(value));
+    }
+}
+
+bool AppearanceSettings::save(const QString& path) const {
+    QByteArray old;
+    // The other lines are kept, so a file that cannot be read is not replaced; nor is one
+    // whose permissions refuse writing, which a rename would ignore.
+    if (QFile file(path); file.exists()) {
+        if (!QFileInfo(path).isWritable() || !file.open(QIODevice::ReadOnly))
+            return false;
+        old = file.readAll();
+    }
+    QList<QPair<QByteArray, QByteArray>> values;
+    for (const ColourSetting& setting : colourSettings())
+        values.append({setting.fileKey, QByteArray::number(value(setting.key))});
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(writeIniSection(old, kSection, values)) < 0 || !file.commit()) {
+        qCWarning(lcSettings) << "Appearance settings not written to" << path << ":"
+                              << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+std::optional<QColor> AppearanceSettings::roleColour(content::Section section,
+                                                     ColourRole role) const {
+    const SectionColourGroup* group = findColourGroup(section);
+    switch (role) {
+    case ColourRole::Viewer:
+        return resolveColour(value(ColourKey::Viewer));
+    case ColourRole::Tree:
+        return resolveColour(value(ColourKey::Tree));
+    case ColourRole::List:
+        return resolveColour(value(ColourKey::List));
+    case ColourRole::Bar:
+        return group ? std::optional(resolveColour(value(group->bar))) : std::nullopt;
+    case ColourRole::Title:
+        return group ? std::optional(resolveColour(value(group->title))) : std::nullopt;
+    case ColourRole::Background:
+        return group ? std::optional(resolveColour(value(group->background))) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString unableToWriteText(const QString& path) {
+    return QStringLiteral("Unable to write to ") + path;
+}
+
+} // namespace pelvano::settings

@@ -1,0 +1,163 @@
+#include "settings/settings_dialog.h"
+
+#include "dialogs/user_dialogs.h"
+#include "settings/apply_section_colours.h"
+
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+
+namespace pelvano::settings {
+namespace {
+
+constexpr int kWidth = 430;
+constexpr int kHeight = 344;
+constexpr int kTop = 8;
+constexpr int kLeftColumn = 8;
+constexpr int kRightColumn = 216;
+constexpr int kBoxWidth = 145;
+constexpr int kRowHeight = 26;
+constexpr int kGroupsTop = 92;
+constexpr int kGroupHeight = 104;
+constexpr int kButtonsTop = 304;
+
+// The labels of the three shared colours, beside their boxes.
+constexpr const char* kSharedCaptions[] = {"Editör Zemin  Rengi", "Ana Menü Zemin Rengi",
+                                           "Konu Başlıkları Zemin Rengi"};
+
+struct ButtonSpec {
+    const char* name;
+    const char* caption;
+    QStyle::StandardPixmap glyph;
+    void (SettingsDialog::*handler)();
+};
+
+const ButtonSpec kButtons[] = {
+    {"BitBtn2", "Default", QStyle::SP_BrowserReload, &SettingsDialog::BitBtn2Click},
+    {"BitBtn3", "Yükle", QStyle::SP_DialogOpenButton, &SettingsDialog::BitBtn3Click},
+    {"BitBtn1", "Sakla", QStyle::SP_DialogSaveButton, &SettingsDialog::BitBtn1Click},
+    {"BitBtn33", "Tamam", QStyle::SP_DialogOkButton, &SettingsDialog::BitBtn33Click},
+};
+
+QLabel* boldLabel(const char* caption, QPoint at, QWidget* parent) {
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+SettingsDialog::SettingsDialog(const QString& programFolder, dialogs::UserDialogs& dialogs,
+                               ColourTargets targets, ColourChooser chooser, QWidget* parent)
+    : QDialog(parent), path_(AppearanceSettings::filePath(programFolder)), dialogs_(dialogs),
+      targets_(std::move(targets)) {
+    setObjectName(QStringLiteral("TayarF"));
+    setWindowTitle(QStringLiteral("Nivora Pelvano Ayarlar"));
+    setFixedSize(kWidth, kHeight);
+    setModal(false);
+    buildBoxes(chooser);
+    buildButtons();
+    colours_.load(path_);
+    showValues();
+}
+
+void SettingsDialog::buildBoxes(const ColourChooser& chooser) {
+    const auto addBox = [this, &chooser](ColourKey key, QPoint at) {
+        auto* box = new ColourBox(colourSetting(key).boxName, chooser, this);
+        box->setGeometry(at.x(), at.y(), kBoxWidth, 22);
+        connect(box, &ColourBox::valueChosen, this,
+                [this, key](ColourValue value) { colours_.setValue(key, value); });
+        boxes_[static_cast<std::size_t>(key)] = box;
+    };
+    for (int row = 0; row < 3; ++row) {
+        const int top = kTop + row * (kRowHeight + 2);
+        boldLabel(kSharedCaptions[row], {kLeftColumn, top + 3}, this);
+        addBox(ColourKey(row), {kRightColumn, top});
+    }
+    int index = 0;
+    for (const SectionColourGroup& group : sectionColourGroups()) {
+        const int left = index % 2 == 0 ? kLeftColumn : kRightColumn;
+        const int top = kGroupsTop + index / 2 * kGroupHeight;
+        boldLabel(group.caption, {left, top}, this);
+        int row = 1;
+        for (const ColourKey key : {group.bar, group.title, group.background})
+            addBox(key, {left, top + row++ * kRowHeight - 8});
+        ++index;
+    }
+}
+
+void SettingsDialog::buildButtons() {
+    int left = kLeftColumn;
+    for (const ButtonSpec& spec : kButtons) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setText(QString::fromUtf8(spec.caption));
+        button->setIcon(style()->standardIcon(spec.glyph));
+        button->setIconSize({12, 12});
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        QFont font(QStringLiteral("Tahoma"));
+        font.setBold(true);
+        button->setFont(font);
+        button->setGeometry(left, kButtonsTop, 100, 31);
+        connect(button, &QToolButton::clicked, this, spec.handler);
+        left += 106;
+    }
+}
+
+QString SettingsDialog::settingsSection() const {
+    return settingsSection_ ? content::sectionText(*settingsSection_) : QString();
+}
+
+void SettingsDialog::showFor(content::Section section) {
+    show();
+    raise();
+    activateWindow();
+    settingsSection_ = section;
+}
+
+void SettingsDialog::ApplySectionColours(content::Section section) {
+    QWidget* window = targets_.openWindow ? targets_.openWindow(section) : nullptr;
+    if (window && targets_.controls)
+        settings::ApplySectionColours(*window, section, targets_.controls(section), colours_);
+}
+
+void SettingsDialog::BitBtn2Click() {
+    colours_.resetToDefaults();
+    showValues();
+    applyToSettingsSection();
+}
+
+void SettingsDialog::BitBtn3Click() {
+    colours_.load(path_);
+    showValues();
+}
+
+void SettingsDialog::BitBtn1Click() {
+    if (!colours_.save(path_)) {
+        dialogs_.inform(this, unableToWriteText(path_));
+        return;
+    }
+    applyToSettingsSection();
+}
+
+void SettingsDialog::BitBtn33Click() {
+    applyToSettingsSection();
+    settingsSection_.reset();
+    hide();
+}
+
+void SettingsDialog::showValues() {
+    for (const ColourSetting& setting : colourSettings())
+        boxes_[static_cast<std::size_t>(setting.key)]->setValue(colours_.value(setting.key));
+}
+
+void SettingsDialog::applyToSettingsSection() {
+    if (settingsSection_)
+        ApplySectionColours(*settingsSection_);
+}
+
+} // namespace pelvano::settings

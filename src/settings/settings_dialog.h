@@ -1,0 +1,71 @@
+#pragma once
+
+#include "content/section.h"
+#include "settings/appearance_settings.h"
+#include "settings/colour_box.h"
+#include "settings/colour_roles.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+
+namespace pelvano::dialogs {
+class UserDialogs;
+}
+
+namespace pelvano::settings {
+
+// Where the colours go.
+struct ColourTargets {
+    // The open window of a section; null when it has none.
+    std::function<QWidget*(content::Section)> openWindow;
+    // Which controls of that window take which colour.
+    std::function<std::span<const ColourTarget>(content::Section)> controls;
+};
+
+// The appearance settings dialog TayarF, made once at start-up and kept for the run: its
+// fifteen colour boxes edit the run's colours, which every section window takes when it
+// opens. Its buttons act on the open window of the section that last asked for it
+// (SettingsSection), or on nothing.
+class SettingsDialog final : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the settings file of the program folder.
+    SettingsDialog(const QString& programFolder, dialogs::UserDialogs& dialogs,
+                   ColourTargets targets, ColourChooser chooser = platformColourChooser(),
+                   QWidget* parent = nullptr);
+    SettingsDialog(const SettingsDialog&) = delete;
+    SettingsDialog& operator=(const SettingsDialog&) = delete;
+
+    const AppearanceSettings& colours() const { return colours_; }
+    // "vergi", "sirket", "sosyal", "smmm" or empty.
+    QString settingsSection() const;
+
+    // "Ayarlar" of a section window: shows the dialog, without blocking, for that section.
+    void showFor(content::Section section);
+    // Colours the open window of the section by its table; nothing when none is open.
+    void ApplySectionColours(content::Section section);
+
+    void BitBtn2Click();  // "Default": design colours, applied; the file is not touched
+    void BitBtn3Click();  // "Yükle": the file's colours into the boxes, applied nowhere
+    void BitBtn1Click();  // "Sakla": writes the file, then applies
+    void BitBtn33Click(); // "Tamam": applies, forgets the section and hides
+
+private:
+    void buildBoxes(const ColourChooser& chooser);
+    void buildButtons();
+    void showValues();
+    void applyToSettingsSection();
+
+    AppearanceSettings colours_;
+    QString path_;
+    dialogs::UserDialogs& dialogs_;
+    ColourTargets targets_;
+    std::array<ColourBox*, kColourKeyCount> boxes_{};
+    std::optional<content::Section> settingsSection_;
+};
+
+} // namespace pelvano::settings
