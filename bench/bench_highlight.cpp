@@ -39,8 +39,9 @@ struct Figures {
     qsizetype hits = 0;
 };
 
-// withLayout gives the document a layout first, as a viewer's document has, so that the
-// marks also pay for the layout's change notification.
+// Without a layout is how a window marks a search result: before the viewer lays it out.
+// withLayout gives the document a layout first, as a document already on screen has, so that
+// the marks also pay for the layout's change notification.
 Figures measure(const QByteArray& rtf, const QString& searchText, bool withLayout) {
     Figures figures;
     for (int round = 0; round < kRounds; ++round) {

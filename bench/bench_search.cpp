@@ -9,6 +9,8 @@
 // line.
 
 #include "content/archive_reader.h"
+#include "content/text_folding.h"
+#include "rtf/rtf_document.h"
 #include "search/archive_scan.h"
 #include "search/scan_runner.h"
 
@@ -94,6 +96,36 @@ int unzipGrep(const QString& path) {
     unzip.waitForFinished(-1);
     grep.waitForFinished(-1);
     return grep.exitCode() <= 1 ? grep.readAllStandardOutput().trimmed().toInt() : -1;
+}
+
+// Where one thread's time goes when it scans every entry: decrypting and inflating (one step
+// in the archive layer), turning RTF into text, folding and matching.
+struct TimeSplit {
+    double extract = 0;
+    double text = 0;
+    double match = 0;
+};
+
+TimeSplit measureTimeSplit(const QString& path, const QStringList& titles,
+                           const content::ArchivePassword& password, const QStringList& terms) {
+    TimeSplit split;
+    auto reader = content::ArchiveReader::open(path);
+    QElapsedTimer timer;
+    for (const QString& title : titles) {
+        timer.start();
+        const auto data = reader ? reader->extract(title, password) : std::nullopt;
+        split.extract += double(timer.nsecsElapsed()) / 1e9;
+        if (!data)
+            continue;
+        timer.start();
+        QString text = rtf::plainText(*data);
+        split.text += double(timer.nsecsElapsed()) / 1e9;
+        timer.start();
+        content::foldInPlace(text);
+        search::matchesTerms(text, terms, search::MatchMode::All);
+        split.match += double(timer.nsecsElapsed()) / 1e9;
+    }
+    return split;
 }
 
 // What a window's thread sees of a scan it started: the worst lateness of a 10 ms timer while
@@ -183,6 +215,14 @@ int main(int argc, char** argv) {
                 megabytes / raw, double(titles.size()) / raw);
     std::printf("scan / extract-only time: %.2f (absent term %.2f)\n", scan / raw,
                 scanAbsent / raw);
+
+    const TimeSplit split =
+        measureTimeSplit(path, titles, password, search::SplitSearchTerms(kAbsentTerm));
+    const double total = split.extract + split.text + split.match;
+    std::printf("one thread, absent term: decrypt+inflate %.3f s (%.0f%%), RTF to text %.3f s "
+                "(%.0f%%), fold+match %.3f s (%.0f%%)\n",
+                split.extract, 100 * split.extract / total, split.text, 100 * split.text / total,
+                split.match, 100 * split.match / total);
 
     request.terms = search::SplitSearchTerms(kTerm);
     const Responsiveness seen = measureResponsiveness(request);
