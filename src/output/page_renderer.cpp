@@ -79,7 +79,9 @@ PageRenderer::PageRenderer(std::unique_ptr<QTextDocument> document, ReportTempla
                            ReportTexts texts)
     : document_(std::move(document)), geometry_(pageGeometry(which)), texts_(std::move(texts)) {
     document_->documentLayout()->setPaintDevice(&device_);
-    document_->setDocumentMargin(kBodyPadding * kScale);
+    // Margins are in 1/96 inch, which the layout scales to its device itself; the page
+    // size is in device dots.
+    document_->setDocumentMargin(kBodyPadding);
     document_->setPageSize(scaled(geometry_.body).size());
 }
 

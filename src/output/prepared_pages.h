@@ -1,0 +1,38 @@
+#pragma once
+
+#include "output/report_template.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QFuture>
+#include <QList>
+#include <QPicture>
+#include <QStringList>
+
+class QPainter;
+
+namespace pelvano::output {
+
+// Pages drawn once and played as often as needed: on the preview, a printer or a PDF.
+struct PreparedPages {
+    QList<QPicture> pages;
+    QStringList texts; // each page's text, for finding pages
+};
+
+// A document to lay out as a report: its RTF and the font it starts from.
+struct PageRequest {
+    QByteArray rtf;
+    QFont font;
+    ReportTemplate which = ReportTemplate::Full;
+    ReportTexts texts;
+};
+
+// Lays the document out and draws its pages on a worker thread. Progress counts pages; a
+// cancelled preparation stops between pages.
+QFuture<PreparedPages> preparePages(PageRequest request);
+
+// Plays a prepared page with the painter's origin at the sheet's top left corner, scaled to
+// the painter's device.
+void playPage(QPainter& painter, const QPicture& page);
+
+} // namespace pelvano::output
