@@ -11,7 +11,7 @@ using enum LauncherAction;
 
 constexpr const char* kMainMenu = "  Ana Menü      ";
 
-// The update window and help are not offered from the launcher: they stay visibly disabled.
+// Help is not offered from the launcher: it stays visibly disabled.
 constexpr std::array kCommands{
     LauncherCommand{kMainMenu, "Vergi Mevzuatı", 1, "Vergi Mevzuatı", "Vergi Mevzuatı", OpenSection,
                     Section::Tax, true},
@@ -27,7 +27,7 @@ constexpr std::array kCommands{
                     true},
     LauncherCommand{" Hakkında      ", nullptr, 0, nullptr, nullptr, ShowAbout, Section::Tax, true},
     LauncherCommand{"  Güncelleme İşlemleri          ", nullptr, 0, nullptr, nullptr,
-                    OpenUpdateWindow, Section::Tax, false},
+                    OpenUpdateWindow, Section::Tax, true},
     LauncherCommand{" Yardım      ", nullptr, 0, nullptr, nullptr, OpenHelp, Section::Tax, false},
     LauncherCommand{"   Çıkış             ", nullptr, 0, nullptr, nullptr, ExitProgram,
                     Section::Tax, true},

@@ -4,6 +4,7 @@
 #include "help_window.h"
 #include "launcher.h"
 #include "section_window_factory.h"
+#include "update/update_window.h"
 #include "settings/settings_dialog.h"
 #include "window_placement.h"
 
@@ -49,7 +50,7 @@ void Shell::run(const LauncherCommand& command) {
         OpenHelp();
         return;
     case LauncherAction::OpenUpdateWindow:
-        // Offered disabled: the program has no update window yet.
+        OpenUpdateWindow();
         return;
     }
 }
@@ -120,6 +121,21 @@ void Shell::ShowSettings(content::Section section) {
 
 QWidget* Shell::openWindow(content::Section section) const {
     return current_ && currentSection_ == section ? current_.data() : nullptr;
+}
+
+void Shell::OpenUpdateWindow() {
+    QString error;
+    auto request = update::makeUpdateRequest(context_.programFolder, *context_.settings, &error);
+    auto* window = new update::UpdateWindow(
+        std::move(request), error, context_.settings->bannerTextWithPhone(), *context_.dialogs);
+    opened_.emplace_back(window);
+    connect(window, &update::UpdateWindow::closeRequested, this, [this, window] {
+        window->deleteLater();
+        launcher_.setEnabled(true);
+    });
+    window->move(launcher_.frameGeometry().center() - window->rect().center());
+    launcher_.setEnabled(false);
+    window->show();
 }
 
 bool Shell::closeSectionWindowQuietly() {

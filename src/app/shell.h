@@ -40,6 +40,8 @@ public:
     void ExitProgram() override;
     void OpenHelp() override;
     void ShowAbout() override;
+    // A fresh update window centred on the launcher, which stays disabled until "KAPAT".
+    void OpenUpdateWindow();
     void ShowSettings(content::Section section) override;
 
     // The appearance settings dialog: ShowSettings shows it, and every window opened takes

@@ -130,7 +130,7 @@ void LauncherTest::menuBar() {
     const QList<MenuEntry> bar{
         {"  Ana Menü      ", true},
         {" Hakkında      ", true},
-        {"  Güncelleme İşlemleri          ", false},
+        {"  Güncelleme İşlemleri          ", true},
         {" Yardım      ", false},
         {"   Çıkış             ", true},
     };
