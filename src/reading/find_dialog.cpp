@@ -1,15 +1,63 @@
 #include "reading/find_dialog.h"
 
+#include "content/text_folding.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace pelvano::reading {
+
+namespace {
+
+bool isWordCharacter(const QString& text, qsizetype index) {
+    return index >= 0 && index < text.size() && text.at(index).isLetterOrNumber();
+}
+
+// The first match in the paragraph's text at or after `start`, or -1.
+qsizetype findInParagraph(const QString& text, const QString& words, qsizetype start,
+                          bool wholeWords) {
+    for (qsizetype found = text.indexOf(words, start); found >= 0;
+         found = text.indexOf(words, found + 1)) {
+        if (!wholeWords ||
+            (!isWordCharacter(text, found - 1) && !isWordCharacter(text, found + words.size())))
+            return found;
+    }
+    return -1;
+}
+
+} // namespace
+
+QTextCursor findInDocument(const QTextDocument& document, const QString& words, int from,
+                           FindOptions options) {
+    if (words.isEmpty())
+        return {};
+    const QString wanted = options.matchCase ? words : content::foldText(words);
+    for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
+        QString text = block.text();
+        if (!options.matchCase)
+            content::foldInPlace(text);
+        const qsizetype start = std::max(0, from - block.position());
+        const qsizetype found = findInParagraph(text, wanted, start, options.wholeWords);
+        if (found < 0)
+            continue;
+        QTextCursor match(block);
+        match.setPosition(block.position() + static_cast<int>(found));
+        match.setPosition(match.position() + static_cast<int>(words.size()),
+                          QTextCursor::KeepAnchor);
+        return match;
+    }
+    return {};
+}
 
 FindDialog::FindDialog(QTextEdit* viewer, bool wholeWords)
     : QDialog(viewer), viewer_(viewer), text_(new QLineEdit(this)),
@@ -59,12 +107,15 @@ bool FindDialog::findNext() {
         present();
         return false;
     }
-    QTextDocument::FindFlags flags;
-    if (wholeWords_->isChecked())
-        flags |= QTextDocument::FindWholeWords;
-    if (matchCase_->isChecked())
-        flags |= QTextDocument::FindCaseSensitively;
-    const bool found = viewer_->find(text_->text(), flags);
+    const QTextCursor caret = viewer_->textCursor();
+    const QTextCursor match = findInDocument(
+        *viewer_->document(), text_->text(), caret.selectionEnd(),
+        {.wholeWords = wholeWords_->isChecked(), .matchCase = matchCase_->isChecked()});
+    const bool found = !match.isNull();
+    if (found) {
+        viewer_->setTextCursor(match);
+        viewer_->ensureCursorVisible();
+    }
     result_->setText(found ? QString() : QStringLiteral("\"%1\" bulunamadı.").arg(text_->text()));
     return found;
 }

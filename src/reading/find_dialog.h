@@ -1,13 +1,27 @@
 #pragma once
 
 #include <QDialog>
+#include <QTextCursor>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QTextDocument;
 class QTextEdit;
 
 namespace pelvano::reading {
+
+struct FindOptions {
+    bool wholeWords = false;
+    bool matchCase = false;
+};
+
+// The first match of the words at or after position `from`, selected; a null cursor when there
+// is none. Without matchCase, text and words are compared through the one Turkish-aware case
+// folding (I, İ, ı and i alike). A match lies within one paragraph; whole words have no
+// letter or digit on either side.
+QTextCursor findInDocument(const QTextDocument& document, const QString& words, int from,
+                           FindOptions options);
 
 // The viewer's find dialog: searches the viewer downwards from the caret and selects the
 // match. It stays alive when closed, so the next find continues with the same words.
