@@ -23,12 +23,15 @@ QTextCharFormat currentTextFormat(const QTextEdit& viewer) {
     return format;
 }
 
+// One edit block, so that one format change is one undo step.
 void mergeIntoCurrentText(QTextEdit& viewer, const QTextCharFormat& format) {
     QTextCursor cursor = viewer.textCursor();
+    cursor.beginEditBlock();
     if (!cursor.hasSelection())
         cursor.select(QTextCursor::WordUnderCursor);
     cursor.mergeCharFormat(format);
     viewer.mergeCurrentCharFormat(format);
+    cursor.endEditBlock();
 }
 
 Qt::Alignment alignmentForTag(int tag) {
