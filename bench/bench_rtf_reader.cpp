@@ -1,8 +1,9 @@
 // RTF to plain text in MB/s, on the synthetic rich-edit corpus and on RTF that LibreOffice
 // writes from the same kind of content (when soffice is installed), beside single-thread
-// inflate of the same bytes in the same run; and the time to read a 1 MB document into a
-// QTextDocument. Times are the thread's CPU time, best of several rounds, so that other work on
-// the machine does not count.
+// inflate of the same bytes in the same run; the time to read a 1 MB document into a
+// QTextDocument; and the time to read tables of 5,000 and 20,000 rows, whose ratio shows how
+// table building grows with the number of cells (4 for linear growth). Times are the thread's CPU
+// time, best of several rounds, so that other work on the machine does not count.
 //
 //   bench_rtf_reader
 
@@ -31,6 +32,9 @@ constexpr int kCorpusDocumentSize = 20 * 1024;
 constexpr int kConvertedDocuments = 8;
 constexpr int kConvertedDocumentSize = 256 * 1024;
 constexpr int kLargeDocumentSize = 1024 * 1024;
+constexpr int kSmallTableRows = 5000;
+constexpr int kLargeTableRows = 20000;
+constexpr int kTableColumns = 3;
 
 double threadSeconds() {
     timespec now{};
@@ -80,6 +84,32 @@ void benchDocument(const char* name, const QByteArray& rtf) {
     std::printf("%s (%.2f MB, %d blocks) into QTextDocument: %.1f ms (first load %.1f ms)\n", name,
                 double(rtf.size()) / (1024.0 * 1024.0), document.blockCount(), best * 1e3,
                 firstSeconds * 1e3);
+}
+
+// A table of `rows` rows of three short cells, as the rich-edit control writes it.
+QByteArray tableDocument(int rows) {
+    QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fcharset162 Arial;}}\\f0\\fs20 ";
+    for (int row = 0; row < rows; ++row) {
+        rtf += "\\trowd\\cellx2000\\cellx5000\\cellx9000";
+        for (int column = 0; column < kTableColumns; ++column)
+            rtf += "\\pard\\intbl Madde " + QByteArray::number(row) + "." +
+                   QByteArray::number(column) + "\\cell";
+        rtf += "\\row\n";
+    }
+    return rtf + "\\pard Son\\par}";
+}
+
+void benchTables() {
+    const QByteArray smallTable = tableDocument(kSmallTableRows);
+    const QByteArray largeTable = tableDocument(kLargeTableRows);
+    QTextDocument document;
+    const double small = bestSeconds([&] { pelvano::rtf::readDocument(smallTable, document); }, 1);
+    const double large = bestSeconds([&] { pelvano::rtf::readDocument(largeTable, document); }, 1);
+    std::printf("tables into QTextDocument: %d rows %.0f ms, %d rows %.0f ms (%.1fx for %dx "
+                "the cells)\n",
+                kSmallTableRows, small * 1e3, kLargeTableRows, large * 1e3, large / small,
+                kLargeTableRows / kSmallTableRows);
 }
 
 // The documents converted to RTF by LibreOffice in one call; empty when soffice is missing or
@@ -143,5 +173,6 @@ int main(int argc, char** argv) {
                                                                 kLargeDocumentSize));
     if (!converted.isEmpty())
         benchDocument("LibreOffice-written document", converted.first());
+    benchTables();
     return 0;
 }

@@ -19,6 +19,8 @@ public:
     // False when runs need not be split where their formatting changes and pictures need
     // not be decoded.
     virtual bool wantsFormatting() const = 0;
+    // False once the sink needs nothing more; the reader then stops where it is.
+    virtual bool wantsMore() const { return true; }
 
     virtual void insertText(QStringView text, const CharState& format) = 0;
     virtual void insertPicture(const PictureData&) {}

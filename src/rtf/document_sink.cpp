@@ -25,8 +25,10 @@ bool continuesAcrossParagraphs(quint64 key) {
 
 } // namespace
 
-DocumentSink::DocumentSink(QTextDocument& document, const DocumentTables& tables)
-    : document_(document), documentTables_(tables), cursor_(&document) {}
+DocumentSink::DocumentSink(QTextDocument& document, const DocumentTables& tables,
+                           std::vector<TableShape> tableShapes)
+    : document_(document), documentTables_(tables), cursor_(&document),
+      tableShapes_(std::move(tableShapes)) {}
 
 const QTextCharFormat& DocumentSink::format(const CharState& state) {
     if (!hasFormat_ || !(state == formatState_)) {
@@ -82,7 +84,10 @@ void DocumentSink::openTable() {
     format.setBorder(1);
     format.setCellPadding(2);
     format.setCellSpacing(0);
-    QTextTable* table = cursor_.insertTable(1, 1, format);
+    const TableShape shape =
+        tablesOpened_ < tableShapes_.size() ? tableShapes_[tablesOpened_] : TableShape();
+    ++tablesOpened_;
+    QTextTable* table = cursor_.insertTable(shape.rows, shape.columns, format);
     openTables_.push_back({table, {}});
     cursor_ = table->cellAt(0, 0).firstCursorPosition();
 }

@@ -2,6 +2,7 @@
 
 #include "rtf/content_sink.h"
 #include "rtf/document_tables.h"
+#include "rtf/measure_sink.h"
 
 #include <QHash>
 #include <QTextCharFormat>
@@ -13,12 +14,15 @@ class QTextDocument;
 class QTextList;
 class QTextTable;
 
-// Builds a QTextDocument through one cursor, run by run.
+// Builds a QTextDocument through one cursor, run by run. Tables open at the sizes a measuring
+// pass over the same data found, in the order they open; a table without one, or one that
+// outgrows it, grows as its cells arrive.
 namespace pelvano::rtf {
 
 class DocumentSink final : public ContentSink {
 public:
-    DocumentSink(QTextDocument& document, const DocumentTables& tables);
+    DocumentSink(QTextDocument& document, const DocumentTables& tables,
+                 std::vector<TableShape> tableShapes = {});
 
     bool wantsFormatting() const override { return true; }
     void insertText(QStringView text, const CharState& format) override;
@@ -47,6 +51,8 @@ private:
     QTextCharFormat format_;
     bool hasFormat_ = false;
     std::vector<OpenTable> openTables_;
+    std::vector<TableShape> tableShapes_;
+    std::size_t tablesOpened_ = 0;
     // Lists that the next list paragraph of the same kind and level continues.
     QHash<quint64, QTextList*> lists_;
     int pictures_ = 0;

@@ -30,7 +30,7 @@ bool Interpreter::read(QByteArrayView data) {
 }
 
 void Interpreter::run() {
-    while (!ended_) {
+    while (!ended_ && sink_.wantsMore()) {
         const Token token = tokenizer_->next();
         switch (token.kind) {
         case Token::Kind::End:

@@ -1,16 +1,16 @@
 #include "rtf/interpreter.h"
 
 #include "rtf/content_sink.h"
+#include "rtf/units.h"
 
 #include <algorithm>
 
 namespace pelvano::rtf {
 namespace {
 
-constexpr int kMaxPictureTwips = 31680;
-
+// Goal sizes (twips) and scales (percent) alike: past a page neither means anything.
 int pictureLength(const Token& token) {
-    return std::clamp(token.hasParameter ? token.parameter : 0, 0, kMaxPictureTwips);
+    return std::clamp(token.hasParameter ? token.parameter : 0, 0, kPageHeightTwips);
 }
 
 } // namespace

@@ -1,15 +1,13 @@
 #include "rtf/interpreter.h"
 
 #include "rtf/content_sink.h"
+#include "rtf/units.h"
 
 #include <algorithm>
 
 namespace pelvano::rtf {
 namespace {
 
-// Bounds that keep absurd parameters harmless: Word's own limits.
-constexpr int kMaxHalfPoints = 3276;
-constexpr int kMaxTwips = 31680;
 constexpr int kMaxUnicodeSkip = 0xFFFF;
 
 int parameterOr(const Token& token, int fallback) {
@@ -34,8 +32,12 @@ bool actsInPicture(Action action) {
     }
 }
 
-int twips(const Token& token) {
-    return std::clamp(parameterOr(token, 0), -kMaxTwips, kMaxTwips);
+int indent(const Token& token) {
+    return std::clamp(parameterOr(token, 0), kMinIndentTwips, kMaxIndentTwips);
+}
+
+int paragraphSpace(const Token& token) {
+    return std::clamp(parameterOr(token, 0), 0, kMaxParagraphSpaceTwips);
 }
 
 } // namespace
@@ -226,7 +228,8 @@ void Interpreter::characterProperty(Action action, int code, const Token& token)
         break;
     case Action::FontSize: {
         const int size = parameterOr(token, kDefaultHalfPoints);
-        format.halfPoints = size > 0 ? std::min(size, kMaxHalfPoints) : kDefaultHalfPoints;
+        format.halfPoints =
+            size > 0 ? std::clamp(size, kMinHalfPoints, kMaxHalfPoints) : kDefaultHalfPoints;
         break;
     }
     case Action::Bold:
@@ -281,19 +284,19 @@ void Interpreter::paragraphProperty(Action action, int code, const Token& token)
         paragraph.alignment = Alignment(code);
         break;
     case Action::LeftIndent:
-        paragraph.leftIndent = twips(token);
+        paragraph.leftIndent = indent(token);
         break;
     case Action::RightIndent:
-        paragraph.rightIndent = twips(token);
+        paragraph.rightIndent = indent(token);
         break;
     case Action::FirstIndent:
-        paragraph.firstIndent = twips(token);
+        paragraph.firstIndent = indent(token);
         break;
     case Action::SpaceBefore:
-        paragraph.spaceBefore = std::max(twips(token), 0);
+        paragraph.spaceBefore = paragraphSpace(token);
         break;
     case Action::SpaceAfter:
-        paragraph.spaceAfter = std::max(twips(token), 0);
+        paragraph.spaceAfter = paragraphSpace(token);
         break;
     case Action::Paragraph:
         if (state().destination == Destination::Text)
@@ -331,7 +334,7 @@ void Interpreter::tableProperty(Action action, int code, const Token& token) {
     case Action::CellBoundary: {
         QList<int>& boundaries = rowBoundaries_[std::max(paragraph.depth(), 1)];
         if (boundaries.size() < BlockLayout::kMaxColumns)
-            boundaries.append(std::clamp(parameterOr(token, 0), 0, kMaxTwips));
+            boundaries.append(std::clamp(parameterOr(token, 0), 0, kMaxCellBoundaryTwips));
         break;
     }
     default:

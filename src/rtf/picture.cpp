@@ -10,7 +10,6 @@
 namespace pelvano::rtf {
 namespace {
 
-constexpr qreal kMaxSide = 4000;
 constexpr int kPlaceholderSide = 16;
 
 QImage placeholder() {
@@ -26,10 +25,10 @@ QImage placeholder() {
     return image;
 }
 
-qreal side(int goalTwips, int scalePercent, int imagePixels) {
+qreal side(int goalTwips, int scalePercent, int imagePixels, int pageTwips) {
     const qreal scale = std::clamp(scalePercent, 1, 1000) / 100.0;
     const qreal pixels = goalTwips > 0 ? twipsToPixels(goalTwips) : imagePixels;
-    return std::clamp(pixels * scale, 1.0, kMaxSide);
+    return std::clamp(pixels * scale, 1.0, twipsToPixels(pageTwips));
 }
 
 } // namespace
@@ -59,8 +58,8 @@ QImage pictureImage(const PictureData& picture) {
 }
 
 QSizeF pictureDisplaySize(const PictureData& picture, const QImage& image) {
-    return {side(picture.goalWidth, picture.scaleX, image.width()),
-            side(picture.goalHeight, picture.scaleY, image.height())};
+    return {side(picture.goalWidth, picture.scaleX, image.width(), kPageWidthTwips),
+            side(picture.goalHeight, picture.scaleY, image.height(), kPageHeightTwips)};
 }
 
 } // namespace pelvano::rtf

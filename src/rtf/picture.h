@@ -30,7 +30,7 @@ private:
 // The decoded PNG or JPEG, or a grey placeholder for other kinds and undecodable data.
 QImage pictureImage(const PictureData& picture);
 
-// The size shown, in pixels: the goal size scaled, else the image's own size.
+// The size shown, in pixels: the goal size scaled, else the image's own size; a page at most.
 QSizeF pictureDisplaySize(const PictureData& picture, const QImage& image);
 
 } // namespace pelvano::rtf

@@ -24,6 +24,8 @@ add_library(pelvano_rtf_reader STATIC
   interpreter_tables.cpp
   interpreter_text.cpp
   interpreter_words.cpp
+  measure_sink.cpp
+  measure_sink.h
   picture.cpp
   picture.h
   reader_state.h

@@ -3,10 +3,14 @@
 #include "rtf/code_page.h"
 #include "rtf/document_sink.h"
 #include "rtf/interpreter.h"
+#include "rtf/measure_sink.h"
 #include "rtf/text_sink.h"
 
+#include <QStringTokenizer>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <limits>
 
 namespace pelvano::rtf {
 namespace {
@@ -29,6 +33,29 @@ QString plainTextContent(QByteArrayView data) {
     return text;
 }
 
+// Plain text counts as its lines in the default format, one block each.
+void measurePlainText(QByteArrayView data, MeasureSink& measure) {
+    const QString text = plainTextContent(data);
+    bool first = true;
+    for (QStringView line : QStringTokenizer(text, u'\n')) {
+        if (!measure.wantsMore())
+            break;
+        if (!first)
+            measure.breakBlock();
+        first = false;
+        measure.insertText(line, CharState());
+        measure.formatBlock(ParaState(), CharState());
+    }
+}
+
+std::vector<TableShape> tableShapes(QByteArrayView data) {
+    DocumentTables tables;
+    constexpr qsizetype kUncapped = std::numeric_limits<qsizetype>::max();
+    MeasureSink measure({kUncapped, kUncapped, kUncapped});
+    Interpreter(measure, tables).read(data);
+    return measure.takeTableShapes();
+}
+
 } // namespace
 
 bool isRtf(QByteArrayView data) {
@@ -44,7 +71,7 @@ bool readDocument(QByteArrayView data, QTextDocument& document) {
         QTextCursor block(&document);
         block.beginEditBlock();
         DocumentTables tables;
-        DocumentSink sink(document, tables);
+        DocumentSink sink(document, tables, tableShapes(data));
         loaded = Interpreter(sink, tables).read(data);
         block.endEditBlock();
     } else {
@@ -53,6 +80,21 @@ bool readDocument(QByteArrayView data, QTextDocument& document) {
     document.setUndoRedoEnabled(undo);
     document.setModified(false);
     return loaded;
+}
+
+DocumentSize measureDocument(QByteArrayView data, const DocumentSize& limits) {
+    MeasureSink measure({limits.characters, limits.paragraphs, limits.pages});
+    if (isRtf(data)) {
+        DocumentTables tables;
+        Interpreter(measure, tables).read(data);
+    } else {
+        measurePlainText(data, measure);
+    }
+    return {
+        .characters = measure.characters(),
+        .paragraphs = measure.blocks(),
+        .pages = measure.pages(),
+    };
 }
 
 QString plainText(QByteArrayView data) {

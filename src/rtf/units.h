@@ -20,6 +20,26 @@ namespace pelvano::rtf {
 
 inline constexpr int kTwipsPerPixel = 15;
 
+// What a page can hold. The reader clamps every size and length to these ranges, so that no
+// value, however absurd, asks the layout for lines without width or pages beyond counting.
+// The page is US Letter, the larger of the usual pages: 8.5 x 11 inches.
+inline constexpr int kPageWidthTwips = 12240;
+inline constexpr int kPageHeightTwips = 15840;
+// Its text line between one-inch margins: 6.5 inches.
+inline constexpr int kPageLineTwips = 9360;
+// Font sizes from 1 to 144 points: the range the formatting bar's size box offers.
+inline constexpr int kMinHalfPoints = 2;
+inline constexpr int kMaxHalfPoints = 288;
+// Left, right and first-line indents: at most a third of the text line each, so that the left
+// and right indents leave a third of the line to the text; outdents reach one inch into the
+// margin.
+inline constexpr int kMinIndentTwips = -1440;
+inline constexpr int kMaxIndentTwips = kPageLineTwips / 3;
+// Space before and after a paragraph: up to one inch each.
+inline constexpr int kMaxParagraphSpaceTwips = 1440;
+// Cell boundaries (\cellx): across a page turned sideways at most.
+inline constexpr int kMaxCellBoundaryTwips = kPageHeightTwips;
+
 constexpr qreal twipsToPixels(int twips) {
     return qreal(twips) / kTwipsPerPixel;
 }

@@ -126,7 +126,7 @@ void RtfReaderDocumentTest::characterFormat_data() {
     QTest::newRow("\\plain resets") << QByteArray("\\f1\\b\\fs40 x\\plain y") << "y"
                                     << "Arial 12";
     QTest::newRow("absurd size clamped") << QByteArray("\\fs999999999999 x") << "x"
-                                         << "Arial 1638";
+                                         << "Arial 144";
     QTest::newRow("hyperlink") << QByteArray(
                                       "{\\field{\\*\\fldinst{HYPERLINK \"http://www.gib.gov.tr/\"}}"
                                       "{\\fldrslt{\\ul\\cf2 Gelir}}} sonra")
