@@ -1,7 +1,9 @@
 #include "browser/top_bar.h"
 
 #include "browser/search_bar.h"
+#include "browser/section_commands.h"
 #include "reading/command_binder.h"
+#include "reading/format_button_icons.h"
 #include "reading/window_bars.h"
 
 #include <QHBoxLayout>
@@ -13,7 +15,8 @@ TopBar::TopBar(const SectionProfile& profile, const reading::CommandBinder& comm
     : QFrame(parent) {
     setObjectName(QStringLiteral("JvXPContainer1"));
     QHBoxLayout* row = reading::shapeTopBar(*this);
-    commands.addAll(reading::CommandPlace::TopBar, this);
+    reading::giveCommandIcons(commands.addAll(reading::CommandPlace::TopBar, this),
+                              sectionCommands(profile));
 
     searchBar_ = new SearchBar(profile.names, commands, this);
     row->addSpacing(8);

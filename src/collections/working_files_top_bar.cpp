@@ -1,7 +1,9 @@
 #include "collections/working_files_top_bar.h"
 
+#include "collections/working_files_commands.h"
 #include "reading/command_binder.h"
 #include "reading/format_bar.h"
+#include "reading/format_button_icons.h"
 #include "reading/window_bars.h"
 
 #include <QHBoxLayout>
@@ -15,7 +17,8 @@ WorkingFilesTopBar::WorkingFilesTopBar(const reading::CommandBinder& commands,
                                        dialogs::UserDialogs* dialogs, QWidget* parent)
     : QFrame(parent), listHeader_(new QLabel(this)) {
     QHBoxLayout* row = reading::shapeTopBar(*this);
-    commands.addAll(reading::CommandPlace::TopBar, this);
+    reading::giveCommandIcons(commands.addAll(reading::CommandPlace::TopBar, this),
+                              workingFilesCommands());
 
     listHeader_->setObjectName(QStringLiteral("StaticText1"));
     listHeader_->setAlignment(Qt::AlignCenter);

@@ -6,8 +6,10 @@
 #include "rtf/rtf_document.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
@@ -31,7 +33,9 @@ DocumentViewer::DocumentViewer(const ViewerOptions& options, QWidget* parent)
     applyInteractionFlags();
     createCommandActions();
 
-    connect(document(), &QTextDocument::modificationChanged, this, &DocumentViewer::SetModified);
+    connect(document(), &QTextDocument::modificationChanged, this,
+            &DocumentViewer::showModifiedMark);
+    connect(this, &QTextEdit::textChanged, this, &DocumentViewer::showModifiedMark);
     connect(this, &QTextEdit::cursorPositionChanged, this, &DocumentViewer::UpdateCursorPos);
 }
 
@@ -57,7 +61,7 @@ void DocumentViewer::showDocument(QTextDocument* shown) {
     setDocument(shown);
     if (previous && previous->parent() == this)
         delete previous;
-    connect(shown, &QTextDocument::modificationChanged, this, &DocumentViewer::SetModified);
+    connect(shown, &QTextDocument::modificationChanged, this, &DocumentViewer::showModifiedMark);
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(verticalScrollBar()->minimum());
     horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
@@ -86,6 +90,12 @@ void DocumentViewer::setLinkOpener(LinkOpener opener) {
 
 void DocumentViewer::SetModified(bool flag) {
     emit modifiedMarkChanged(modifiedMarkText(flag));
+}
+
+// The flag is read from the document after every change rather than taken from its signal:
+// clearing the viewer signals "modified" and then resets the flag without a second signal.
+void DocumentViewer::showModifiedMark() {
+    SetModified(document()->isModified());
 }
 
 void DocumentViewer::UpdateCursorPos() {
@@ -178,23 +188,47 @@ void DocumentViewer::contextMenuEvent(QContextMenuEvent* event) {
 void DocumentViewer::mousePressEvent(QMouseEvent* event) {
     pressedAnchor_ =
         event->button() == Qt::LeftButton ? anchorAt(event->position().toPoint()) : QString();
+    pressedAt_ = event->position().toPoint();
     QTextEdit::mousePressEvent(event);
 }
 
+// Moving the held button past the drag distance makes the press a drag, not a click.
 void DocumentViewer::mouseMoveEvent(QMouseEvent* event) {
     QTextEdit::mouseMoveEvent(event);
-    const bool overLink = !anchorAt(event->position().toPoint()).isEmpty();
+    const QPoint position = event->position().toPoint();
+    if (event->buttons().testFlag(Qt::LeftButton) &&
+        (position - pressedAt_).manhattanLength() >= QApplication::startDragDistance())
+        pressedAnchor_.clear();
+    const bool overLink = !anchorAt(position).isEmpty();
     viewport()->setCursor(overLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
 }
 
-// A click (press and release on the same link, nothing selected) opens the link.
+// A click (press and release on the same link without a drag) opens the link. The selection
+// is no guide: a read-only viewer selects the link it is clicked on to show its focus.
 void DocumentViewer::mouseReleaseEvent(QMouseEvent* event) {
     QTextEdit::mouseReleaseEvent(event);
     const QString anchor = std::exchange(pressedAnchor_, QString());
-    if (event->button() != Qt::LeftButton || anchor.isEmpty() || textCursor().hasSelection())
+    if (event->button() != Qt::LeftButton || anchor.isEmpty())
         return;
-    if (anchorAt(event->position().toPoint()) == anchor && linkOpener_)
-        linkOpener_(linkTarget(anchor));
+    if (anchorAt(event->position().toPoint()) == anchor)
+        openLink(anchor);
+}
+
+// Enter opens the focused link of a read-only viewer; an editable one takes Enter as text.
+void DocumentViewer::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && isReadOnly() && event->modifiers() == Qt::NoModifier) {
+        if (const QString anchor = anchorAtCaret(*this); !anchor.isEmpty()) {
+            openLink(anchor);
+            return;
+        }
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void DocumentViewer::openLink(const QString& href) {
+    if (linkOpener_)
+        linkOpener_(linkTarget(href));
 }
 
 } // namespace pelvano::reading

@@ -83,12 +83,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createCommandActions();
     void runCommand(ViewerCommand command);
     void applyInteractionFlags();
     void showDocument(QTextDocument* shown);
+    void openLink(const QString& href);
+    void showModifiedMark();
     FindDialog& findDialog();
 
     ViewerOptions options_;
@@ -97,6 +100,7 @@ private:
     FindDialog* findDialog_ = nullptr;
     QPointer<QMenu> contextMenu_;
     QString pressedAnchor_;
+    QPoint pressedAt_;
 };
 
 } // namespace pelvano::reading

@@ -1,6 +1,8 @@
 #include "reading/format_button_icons.h"
 
+#include <QAbstractButton>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 
 #include <array>
@@ -78,6 +80,53 @@ void drawPicture(QPainter& painter, FormatPicture picture) {
     }
 }
 
+// Top-bar pictures are drawn on 32 × 32.
+constexpr int kCommandSize = 32;
+
+// A page with a magnifying glass over its lower right corner.
+void drawPrintPreview(QPainter& painter) {
+    painter.setBrush(Qt::white);
+    painter.drawRect(5, 2, 18, 24);
+    for (int y = 7; y <= 15; y += 4)
+        painter.drawLine(9, y, 19, y);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(QColor(200, 225, 255));
+    painter.drawEllipse(QPoint(20, 20), 6, 6);
+    painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(24, 24, 29, 29);
+}
+
+// An envelope.
+void drawMail(QPainter& painter) {
+    painter.setBrush(Qt::white);
+    painter.drawRect(3, 8, 26, 17);
+    painter.drawPolyline(QPolygon({QPoint(3, 8), QPoint(16, 18), QPoint(29, 8)}));
+}
+
+// A five-pointed star.
+void drawFavourite(QPainter& painter) {
+    QPainterPath star;
+    star.moveTo(16, 2);
+    for (const QPoint corner :
+         {QPoint(20, 12), QPoint(30, 12), QPoint(22, 18), QPoint(25, 29), QPoint(16, 22),
+          QPoint(7, 29), QPoint(10, 18), QPoint(2, 12), QPoint(12, 12)})
+        star.lineTo(corner);
+    star.closeSubpath();
+    painter.setBrush(QColor(250, 200, 40));
+    painter.drawPath(star);
+}
+
+QIcon drawnCommandIcon(void (*draw)(QPainter&)) {
+    QPixmap pixmap(kCommandSize, kCommandSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::black);
+    draw(painter);
+    painter.end();
+    return QIcon(pixmap);
+}
+
 } // namespace
 
 QIcon formatButtonIcon(FormatPicture picture) {
@@ -88,6 +137,31 @@ QIcon formatButtonIcon(FormatPicture picture) {
     drawPicture(painter, picture);
     painter.end();
     return QIcon(pixmap);
+}
+
+QIcon commandIcon(WindowCommand command) {
+    switch (command) {
+    case WindowCommand::PrintPreview:
+        return QIcon::fromTheme(QStringLiteral("document-print-preview"),
+                                drawnCommandIcon(drawPrintPreview));
+    case WindowCommand::Mail:
+        return QIcon::fromTheme(QStringLiteral("mail-send"), drawnCommandIcon(drawMail));
+    case WindowCommand::AddFavourite:
+        return QIcon::fromTheme(QStringLiteral("bookmark-new"), drawnCommandIcon(drawFavourite));
+    default:
+        return {};
+    }
+}
+
+void giveCommandIcons(const QList<QObject*>& buttons, std::span<const CommandLook> looks) {
+    auto button = buttons.begin();
+    for (const CommandLook& look : looks) {
+        if (look.place != CommandPlace::TopBar || button == buttons.end())
+            continue;
+        auto* made = qobject_cast<QAbstractButton*>(*button++);
+        if (const QIcon icon = commandIcon(look.command); made != nullptr && !icon.isNull())
+            made->setIcon(icon);
+    }
 }
 
 } // namespace pelvano::reading

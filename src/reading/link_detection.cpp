@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 namespace pelvano::reading {
 
@@ -75,6 +76,16 @@ QUrl linkTarget(const QString& href) {
     if (!hasScheme && href.contains(QLatin1Char('@')))
         return QUrl(QStringLiteral("mailto:") + href, QUrl::TolerantMode);
     return QUrl(href, QUrl::TolerantMode);
+}
+
+QString anchorAtCaret(const QTextEdit& viewer) {
+    QTextCursor cursor = viewer.textCursor();
+    const int first = cursor.hasSelection() ? cursor.selectionStart() : cursor.position();
+    if (first >= viewer.document()->characterCount() - 1)
+        return {};
+    cursor.setPosition(first + 1);
+    const QTextCharFormat format = cursor.charFormat();
+    return format.isAnchor() ? format.anchorHref() : QString();
 }
 
 } // namespace pelvano::reading
