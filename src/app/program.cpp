@@ -4,6 +4,8 @@
 #include "browser/section_profile.h"
 #include "content/program_folder.h"
 #include "launcher.h"
+#include "output/mail_client.h"
+#include "output/output_commands.h"
 #include "reading/window_access.h"
 #include "settings/settings_dialog.h"
 #include "shell.h"
@@ -66,6 +68,10 @@ std::optional<int> Program::start(const QStringList& arguments, const QString& e
     commandHandlers_.add(reading::WindowCommand::Settings, [this](reading::WindowAccess& window) {
         shell_->ShowSettings(window.section());
     });
+    mail_ = std::make_unique<output::MailClient>();
+    output::addOutputCommands(
+        commandHandlers_,
+        {.settings = &*settings_, .mail = mail_.get(), .openHelp = [this] { shell_->OpenHelp(); }});
 
     reading::SectionContext context{programFolder_, &*settings_, nullptr, &dialogs_};
     context.commands = &commandHandlers_;

@@ -13,6 +13,10 @@ namespace pelvano::dialogs {
 class UserDialogs;
 }
 
+namespace pelvano::output {
+class MailClient;
+}
+
 namespace pelvano::settings {
 class SettingsDialog;
 }
@@ -54,6 +58,8 @@ private:
     std::unique_ptr<SingleInstance> instance_;
     // The handlers of the commands the program's features bring into the windows.
     reading::CommandHandlers commandHandlers_;
+    // Keeps the mails' attachments until the program ends.
+    std::unique_ptr<output::MailClient> mail_;
     std::unique_ptr<settings::SettingsDialog> settingsDialog_;
     std::unique_ptr<Shell> shell_;
 };
