@@ -54,10 +54,11 @@ ColourBox::ColourBox(const char* name, ColourChooser chooser, QWidget* parent)
 
 void ColourBox::setValue(ColourValue value) {
     value_ = value;
-    const int listed = findData(value);
-    if (listed > kCustomEntry) {
-        setCurrentIndex(listed);
-        return;
+    for (int listed = kCustomEntry + 1; listed < count(); ++listed) {
+        if (itemData(listed).toInt() == value) {
+            setCurrentIndex(listed);
+            return;
+        }
     }
     setCustomValue(value);
     setCurrentIndex(kCustomEntry);

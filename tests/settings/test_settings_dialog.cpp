@@ -200,6 +200,7 @@ void SettingsDialogTest::loadFillsTheBoxesAndAppliesNothing() {
 
     fixture.press("BitBtn3");
     QCOMPARE(fixture.box("ColorVergi1")->value(), 0);
+    QCOMPARE(fixture.box("ColorVergi1")->currentText(), "Black");
     QCOMPARE(fixture.box("ColorVergi2")->value(), 16748945);
     QCOMPARE(fixture.box("ColorVergi3")->value(), settings::systemColourValue(15));
     QCOMPARE(fixture.box("ColorBox1")->value(), 1);
