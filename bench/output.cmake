@@ -1,0 +1,2 @@
+add_executable(bench_output bench_output.cpp)
+target_link_libraries(bench_output PRIVATE pelvano_output pelvano_synthetic_test_support Qt6::Gui)
