@@ -13,5 +13,4 @@ target_sources(pelvano_app PRIVATE
   shell.h shell.cpp
   single_instance.h single_instance.cpp
   startup_messages.h startup_messages.cpp
-  window_placement.h window_placement.cpp
 )

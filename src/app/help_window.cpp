@@ -1,12 +1,14 @@
 #include "help_window.h"
 
 #include "help_index_panel.h"
+#include "reading/window_placement.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStringDecoder>
 #include <QTabWidget>
@@ -48,11 +50,17 @@ HelpWindow::HelpWindow(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
-    resize(900, 620);
+    reading::placeOnScreen(*this, {900, 620});
 
     connect(contents_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { goTo(item->data(0, kPositionRole).toInt()); });
     connect(index_, &HelpIndexPanel::headingChosen, this, &HelpWindow::goTo);
+    // Closable from the keyboard too: without a window manager there is no close button.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 bool HelpWindow::load(const QString& path) {

@@ -2,7 +2,7 @@
 
 #include "navigation_page.h"
 #include "reading/panel_status_bar.h"
-#include "window_placement.h"
+#include "reading/window_placement.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -36,8 +36,7 @@ Launcher::Launcher(const QString& bannerText, QWidget* parent)
     statusBar_->setPanelText(0, text(kVersionPanelText));
     statusBar_->setPanelText(1, bannerText);
     setStatusBar(statusBar_);
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    centreOnScreen(*this);
+    reading::placeOnScreen(*this, {kClientWidth, kClientHeight + menuBar()->sizeHint().height()});
 }
 
 void Launcher::closeEvent(QCloseEvent* event) {
@@ -75,6 +74,8 @@ void Launcher::buildNavigationButtons(NavigationPage* page) {
         button->setObjectName(QStringLiteral("JvNavPanelButton%1").arg(command->button));
         button->setToolTip(text(command->hint));
         button->setEnabled(command->enabled);
+        // Enter presses a focused button as Space does.
+        button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this,
                 [this, command] { emit commandChosen(*command); });
         page->addButton(button);

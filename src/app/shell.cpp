@@ -3,10 +3,10 @@
 #include "dialogs/user_dialogs.h"
 #include "help_window.h"
 #include "launcher.h"
+#include "reading/window_placement.h"
 #include "section_window_factory.h"
-#include "update/update_window.h"
 #include "settings/settings_dialog.h"
-#include "window_placement.h"
+#include "update/update_window.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -69,7 +69,7 @@ void Shell::OpenSection(content::Section section) {
     // A window manager maximises the window; without one this geometry is what shows, and it
     // is what the window is restored to.
     if (const QScreen* screen = launcher_.screen())
-        window->setGeometry(screen->availableGeometry());
+        reading::placeOnScreen(*window, screen->availableGeometry().size(), screen);
     window->showMaximized();
     launcher_.hide();
     if (appearance_)
@@ -96,7 +96,7 @@ void Shell::OpenHelp() {
         QDir(context_.programFolder).filePath(QString::fromLatin1(HelpWindow::kHelpFileName));
     if (!help_) {
         help_ = std::make_unique<HelpWindow>();
-        centreOnScreen(*help_, activeWindow()->screen());
+        reading::centreOnScreen(*help_, activeWindow()->screen());
     }
     if (!help_->load(path)) {
         context_.dialogs->inform(

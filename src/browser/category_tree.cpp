@@ -1,6 +1,8 @@
 #include "browser/category_tree.h"
 
+#include <QHelpEvent>
 #include <QStyle>
+#include <QToolTip>
 
 #include <vector>
 
@@ -40,6 +42,27 @@ void CategoryTree::build(content::Section section) {
         if (group)
             parents.push_back(item);
     }
+}
+
+bool CategoryTree::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QTreeWidget::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QRect cell = visualRect(index);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = cell;
+    // The delegate's size hint is what the whole caption needs beside its icon.
+    if (index.isValid() && itemDelegateForIndex(index)->sizeHint(option, index).width() >
+                               viewport()->rect().intersected(cell).width()) {
+        QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(), viewport(),
+                           cell);
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
 }
 
 void CategoryTree::dispatch(QTreeWidgetItem* item) {

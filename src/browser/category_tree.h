@@ -21,6 +21,10 @@ public:
 signals:
     void leafChosen(int nodeKey);
 
+protected:
+    // A node cut short with "…" has its whole caption as its hint.
+    bool viewportEvent(QEvent* event) override;
+
 private:
     void build(content::Section section);
     void dispatch(QTreeWidgetItem* item);

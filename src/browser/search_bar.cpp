@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QStyle>
@@ -12,21 +14,33 @@
 namespace pelvano::browser {
 namespace {
 
-// Positions within the panel; the word box has its narrow layout.
+// The panel is this wide where the top bar has room and gives up the label's width first.
 constexpr int kPanelWidth = 640;
 constexpr int kPanelHeight = 56;
-constexpr int kBoxLeft = 328;
 constexpr int kBoxWidth = 108;
-constexpr int kRowTop = 6;
-constexpr int kSecondRowTop = 32;
+constexpr int kBoxMinimumCharacters = 8;
+constexpr int kMarkSize = 14;
+const QColor kMarkColour(255, 128, 0);
 
-QCheckBox* addCheckBox(QWidget* parent, const char* name, const char* caption, int left,
-                       bool enabled) {
+QCheckBox* addCheckBox(QWidget* parent, const char* name, const char* caption, bool enabled) {
     auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
     box->setObjectName(QString::fromUtf8(name));
-    box->setGeometry(left, kSecondRowTop, 70, 20);
     box->setEnabled(enabled);
     return box;
+}
+
+// The orange mark takes its colour from its palette: a style sheet would pass on to its hint.
+QLabel* makeMark(QWidget* parent) {
+    auto* mark = new QLabel(QStringLiteral(" "), parent);
+    mark->setObjectName(QStringLiteral("Label1"));
+    mark->setFixedSize(kMarkSize, kMarkSize);
+    mark->setAutoFillBackground(true);
+    QPalette palette = mark->palette();
+    palette.setColor(QPalette::Window, kMarkColour);
+    mark->setPalette(palette);
+    mark->setToolTip(QStringLiteral("Tüm İçerik Hakkında Hızlı Arama Yapmak İçin Kelimeyi "
+                                    "Girip Aramayı Başlat Tuşuna Basınız!"));
+    return mark;
 }
 
 } // namespace
@@ -36,12 +50,17 @@ SearchBar::SearchBar(const ControlNames& names, const reading::CommandBinder& co
     : QFrame(parent) {
     const bool offered = commands.handles(reading::WindowCommand::Search);
     setObjectName(QStringLiteral("JvXPContainer4"));
-    setFixedSize(kPanelWidth, kPanelHeight);
+    setFixedHeight(kPanelHeight);
+    setMaximumWidth(kPanelWidth);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
+    // On a narrow screen the label wraps onto the second row, then is cut.
     auto* label = new QLabel(QStringLiteral("Arama İçin Kelime Girişlerinizi Yapınız!!"), this);
     label->setObjectName(QString::fromUtf8(names.searchLabel));
-    label->setGeometry(2, kRowTop, kBoxLeft - 6, 22);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setWordWrap(true);
+    label->setMinimumWidth(0);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     wordBox_ = new QComboBox(this);
     wordBox_->setObjectName(QString::fromUtf8(names.searchBox));
@@ -51,7 +70,9 @@ SearchBar::SearchBar(const ControlNames& names, const reading::CommandBinder& co
     QFont bold = wordBox_->font();
     bold.setBold(true);
     wordBox_->setFont(bold);
-    wordBox_->setGeometry(kBoxLeft, kRowTop, kBoxWidth, 22);
+    wordBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    wordBox_->setMinimumContentsLength(kBoxMinimumCharacters);
+    wordBox_->setMaximumWidth(kBoxWidth);
 
     // Pressing the button opens its drop-down at once; the drop-down's first command searches
     // the category on screen.
@@ -64,22 +85,29 @@ SearchBar::SearchBar(const ControlNames& names, const reading::CommandBinder& co
     searchMenu_->setObjectName(QStringLiteral("PopupMenu2"));
     button->setMenu(searchMenu_);
     button->setAutoRaise(true);
-    button->setGeometry(kBoxLeft + kBoxWidth + 4, kRowTop - 1, 36, 24);
     commands.addAll(reading::CommandPlace::SearchBar, searchMenu_);
     button->setEnabled(offered);
 
-    activeBox_ = addCheckBox(this, names.activeBox, "Aktif", kBoxLeft, offered);
+    activeBox_ = addCheckBox(this, names.activeBox, "Aktif", offered);
     activeBox_->setToolTip(
         QStringLiteral("Yazılan Kelimeyi Girilen Her sayfada aramak için işaretleyin"));
-    orBox_ = addCheckBox(this, names.orBox, "Veya", kBoxLeft + 72, offered);
+    orBox_ = addCheckBox(this, names.orBox, "Veya", offered);
 
-    auto* mark = new QLabel(QStringLiteral(" "), this);
-    mark->setObjectName(QStringLiteral("Label1"));
-    mark->setGeometry(kBoxLeft + kBoxWidth + 48, kRowTop + 4, 14, 14);
-    mark->setAutoFillBackground(true);
-    mark->setStyleSheet(QStringLiteral("background-color: rgb(255, 128, 0);"));
-    mark->setToolTip(QStringLiteral("Tüm İçerik Hakkında Hızlı Arama Yapmak İçin Kelimeyi "
-                                    "Girip Aramayı Başlat Tuşuna Basınız!"));
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(2, 2, 2, 2);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(label, 0, 0, 2, 1);
+    grid->addWidget(wordBox_, 0, 1);
+    grid->addWidget(button, 0, 2);
+    grid->addWidget(makeMark(this), 0, 3, Qt::AlignVCenter);
+    auto* boxes = new QHBoxLayout;
+    boxes->setSpacing(6);
+    boxes->addWidget(activeBox_);
+    boxes->addWidget(orBox_);
+    boxes->addStretch(1);
+    grid->addLayout(boxes, 1, 1, 1, 3);
+    grid->setColumnStretch(0, 1);
 }
 
 } // namespace pelvano::browser

@@ -28,6 +28,7 @@
 #include "reading/status_texts.h"
 #include "reading/viewer_status_panels.h"
 #include "reading/window_bars.h"
+#include "reading/window_placement.h"
 #include "reading/window_state.h"
 
 #include <QCheckBox>
@@ -59,8 +60,9 @@ SectionWindow::SectionWindow(content::Section section, const reading::SectionCon
     setObjectName(content::formName(section));
     setWindowTitle(QString::fromUtf8(profile_.caption));
     setAttribute(Qt::WA_DeleteOnClose);
-    // Without a window manager to maximise it, the window still covers the screen.
-    resize(screen()->availableGeometry().size());
+    // Without a window manager to maximise it, the window still covers the screen but for
+    // room for a frame, and restored it lies on the screen.
+    reading::placeOnScreen(*this, screen()->availableGeometry().size(), screen());
     setWindowState(Qt::WindowMaximized);
     addOwnCommands();
     buildWidgets();

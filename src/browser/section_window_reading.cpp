@@ -24,6 +24,8 @@ void SectionWindow::loadCategory(const content::CategoryDescriptor& row) {
     if (profile_.unticksActiveOnLoad)
         searchBar_->activeBox()->setChecked(false);
     showPanes(PaneLayout::List);
+    // The keyboard follows the list, not the tree that has just hidden.
+    list_->setFocus(Qt::OtherFocusReason);
     list_->clearTitles();
     viewer_->clear();
     const std::optional<CategoryListing> listing = listCategory(*archive_, row);

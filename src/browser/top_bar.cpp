@@ -20,13 +20,14 @@ TopBar::TopBar(const SectionProfile& profile, const reading::CommandBinder& comm
 
     searchBar_ = new SearchBar(profile.names, commands, this);
     row->addSpacing(8);
+    // The buttons and the search bar grow to their full widths first; what is left stays
+    // empty at the end.
     row->addWidget(searchBar_);
     if (*profile.names.topBarPanel) {
         auto* panel = new QFrame(this);
         panel->setObjectName(QString::fromUtf8(profile.names.topBarPanel));
         row->addWidget(panel, 1);
     }
-    row->addStretch(1);
 }
 
 } // namespace pelvano::browser

@@ -57,7 +57,9 @@ void DocumentItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 
 QSize DocumentItemDelegate::sizeHint(const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {
-    return {option.rect.width(), index.data(Qt::SizeHintRole).toSize().height()};
+    // No width of its own: the view stretches every item to the viewport's width.
+    Q_UNUSED(option);
+    return {0, index.data(Qt::SizeHintRole).toSize().height()};
 }
 
 } // namespace pelvano::reading

@@ -5,7 +5,6 @@
 #include "reading/title_wrap.h"
 
 #include <QKeyEvent>
-#include <QScrollBar>
 
 #include <vector>
 
@@ -35,12 +34,16 @@ DocumentList::DocumentList(QWidget* parent)
 DocumentList::~DocumentList() = default;
 
 void DocumentList::showTitles(const QStringList& titles) {
-    const int width = clientWidth();
+    measuredWidth_ = viewport()->width();
+    model_->setTitles(titles, measureHeights(titles));
+}
+
+std::vector<int> DocumentList::measureHeights(const QStringList& titles) const {
     std::vector<int> heights;
     heights.reserve(static_cast<size_t>(titles.size()));
     for (const QString& title : titles)
-        heights.push_back(delegate_->measureItemHeight(title, width));
-    model_->setTitles(titles, std::move(heights));
+        heights.push_back(delegate_->measureItemHeight(title, measuredWidth_));
+    return heights;
 }
 
 void DocumentList::clearTitles() {
@@ -77,10 +80,15 @@ void DocumentList::keyPressEvent(QKeyEvent* event) {
         emit currentItemChosen();
 }
 
-// The width the titles wrap at: the list's own width less a vertical scroll bar, so that a
-// title measured before the scroll bar appears still fits beside it.
-int DocumentList::clientWidth() const {
-    return width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+// Items are drawn across the viewport, whose width changes with the list's and when the
+// vertical scroll bar comes or goes: the titles are measured again at the new width.
+void DocumentList::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+    if (viewport()->width() == measuredWidth_ || model_->rowCount() == 0)
+        return;
+    measuredWidth_ = viewport()->width();
+    model_->setHeights(measureHeights(model_->titles()));
+    scheduleDelayedItemsLayout();
 }
 
 } // namespace pelvano::reading

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace pelvano::reading {
 
@@ -21,7 +22,8 @@ public:
     DocumentList(const DocumentList&) = delete;
     DocumentList& operator=(const DocumentList&) = delete;
 
-    // Replaces the list with these titles in this order, measuring each item's height.
+    // Replaces the list with these titles in this order, measuring each item's height at the
+    // width it is drawn at.
     void showTitles(const QStringList& titles);
     void clearTitles();
     QStringList titles() const;
@@ -39,13 +41,16 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int clientWidth() const;
+    // Item heights at the viewport width the titles were last measured at.
+    std::vector<int> measureHeights(const QStringList& titles) const;
 
     std::unique_ptr<TitleWrap> wrap_;
     DocumentListModel* model_;
     DocumentItemDelegate* delegate_;
+    int measuredWidth_ = 0;
 };
 
 } // namespace pelvano::reading

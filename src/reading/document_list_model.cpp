@@ -16,6 +16,13 @@ void DocumentListModel::clear() {
     setTitles({}, {});
 }
 
+void DocumentListModel::setHeights(std::vector<int> heights) {
+    Q_ASSERT(static_cast<size_t>(titles_.size()) == heights.size());
+    heights_ = std::move(heights);
+    if (!titles_.isEmpty())
+        emit dataChanged(index(0), index(static_cast<int>(titles_.size()) - 1), {Qt::SizeHintRole});
+}
+
 int DocumentListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(titles_.size());
 }

@@ -7,7 +7,7 @@
 
 namespace pelvano::reading {
 
-// The titles of the document list with the item heights measured when they were added.
+// The titles of the document list with their item heights, measured by the list.
 class DocumentListModel final : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -18,6 +18,8 @@ public:
     // heights holds one height per title.
     void setTitles(QStringList titles, std::vector<int> heights);
     void clear();
+    // The same titles measured again: one height per title.
+    void setHeights(std::vector<int> heights);
     const QStringList& titles() const { return titles_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;

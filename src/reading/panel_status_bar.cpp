@@ -2,7 +2,14 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace pelvano::reading {
+namespace {
+
+constexpr int kNarrowestPanel = 16;
+
+} // namespace
 
 PanelStatusBar::PanelStatusBar(std::initializer_list<int> widths, QWidget* parent)
     : QStatusBar(parent) {
@@ -13,12 +20,14 @@ PanelStatusBar::PanelStatusBar(std::initializer_list<int> widths, QWidget* paren
         panel->setObjectName(QStringLiteral("Panel%1").arg(index));
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFrameShadow(QFrame::Sunken);
+        // Each panel is its width where the bar has room, the last one takes the rest; on a
+        // narrow screen they share the bar in proportion to their widths.
         const bool last = index == static_cast<int>(widths.size()) - 1;
-        if (last)
-            panel->setMinimumWidth(width);
-        else
-            panel->setFixedWidth(width);
-        addWidget(panel, last ? 1 : 0);
+        panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        panel->setMinimumWidth(std::min(width, kNarrowestPanel));
+        if (!last)
+            panel->setMaximumWidth(width);
+        addWidget(panel, width);
         panels_.push_back(panel);
         ++index;
     }

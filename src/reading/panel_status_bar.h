@@ -9,8 +9,8 @@ class QLabel;
 
 namespace pelvano::reading {
 
-// A status bar of fixed-width text panels, numbered from 0; the last panel takes the rest
-// of the width.
+// A status bar of text panels of given widths, numbered from 0; the last panel takes the
+// rest of the width. On a bar narrower than their sum all panels shrink in proportion.
 class PanelStatusBar final : public QStatusBar {
     Q_OBJECT
 public:

@@ -11,6 +11,9 @@ namespace pelvano::reading {
 namespace {
 
 constexpr int kTopBarHeight = 62;
+constexpr int kTopBarButtonSize = 56;
+// Still wider than the picture.
+constexpr int kNarrowestTopBarButton = 36;
 
 } // namespace
 
@@ -30,7 +33,9 @@ QToolButton* makeTopBarButton(const char* name, const char* hint, QStyle::Standa
     button->setToolTip(QString::fromUtf8(hint));
     button->setIcon(bar->style()->standardIcon(picture));
     button->setIconSize({32, 32});
-    button->setFixedSize(56, 56);
+    button->setMinimumSize(kNarrowestTopBarButton, kTopBarButtonSize);
+    button->setMaximumSize(kTopBarButtonSize, kTopBarButtonSize);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setAutoRaise(true);
     return button;
 }

@@ -15,7 +15,8 @@ class PanelStatusBar;
 // Makes the frame the bar above a window's panes: 62 pixels high, its controls in the row
 // returned.
 QHBoxLayout* shapeTopBar(QFrame& bar);
-// A large flat button of a top bar (56 × 56, 32-pixel picture), named and hinted.
+// A large flat button of a top bar (56 × 56, narrowing to 36 where the bar has no room;
+// 32-pixel picture), named and hinted.
 QToolButton* makeTopBarButton(const char* name, const char* hint, QStyle::StandardPixmap picture,
                               QWidget* bar);
 // The window's status bar `StatusBar1`: panels of 20, 650, 150 and 50 pixels for the mark,

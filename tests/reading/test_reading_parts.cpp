@@ -85,8 +85,8 @@ private slots:
         QCOMPARE(path.ArchiveBusy(), 0);
     }
 
-    // Heights are measured once: at least 34 pixels, more for a title that wraps, and
-    // unchanged when the list is resized.
+    // Heights are at least 34 pixels, more for a title that wraps, and measured again when
+    // the list is resized.
 
     void itemHeights() {
         reading::DocumentList list;
@@ -105,7 +105,7 @@ private slots:
 
         list.setFixedWidth(600);
         QTRY_COMPARE(list.viewport()->width(), 600);
-        QCOMPARE(list.visualRect(list.model()->index(1, 0)).height(), longHeight);
+        QTRY_VERIFY(list.visualRect(list.model()->index(1, 0)).height() < longHeight);
     }
 
     // Selected items are blue with white text, darker with the focus; icon and title sit at
