@@ -59,6 +59,8 @@ SettingsDialog::SettingsDialog(const QString& programFolder, dialogs::UserDialog
     setWindowTitle(QStringLiteral("Nivora Pelvano Ayarlar"));
     setFixedSize(kWidth, kHeight);
     setModal(false);
+    // A face with Arial's metrics keeps each group caption within its column.
+    setFont(QFont(QStringLiteral("Arial"), 8));
     buildBoxes(chooser);
     buildButtons();
     colours_.load(path_);
@@ -99,7 +101,7 @@ void SettingsDialog::buildButtons() {
         button->setIcon(style()->standardIcon(spec.glyph));
         button->setIconSize({12, 12});
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        QFont font(QStringLiteral("Tahoma"));
+        QFont font(QStringLiteral("Tahoma"), 8);
         font.setBold(true);
         button->setFont(font);
         button->setGeometry(left, kButtonsTop, 100, 31);

@@ -70,6 +70,12 @@ QColor background(const QWidget* window) {
     return window->palette().color(QPalette::Window);
 }
 
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
 QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -105,6 +111,8 @@ void SettingsDialogTest::looksAsDesigned() {
     QStringList labels;
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
         QVERIFY(label->font().bold());
+        // A caption of the left column ends before the right column starts.
+        QVERIFY2(label->x() >= 216 || label->geometry().right() < 216, qPrintable(label->text()));
         labels << label->text();
     }
     QCOMPARE(
@@ -193,10 +201,7 @@ void SettingsDialogTest::loadFillsTheBoxesAndAppliesNothing() {
     fixture.dialog.showFor(Section::Tax);
     for (const char* name : {"ColorVergi1", "ColorVergi2", "ColorVergi3", "ColorBox1"})
         fixture.choose(name, kRed);
-    QFile file(fixture.path());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[AYARV]\r\nVergi1=0\r\nVergi3=-16777201\r\neditorbaslikzem=1\r\n");
-    file.close();
+    writeFile(fixture.path(), "[AYARV]\r\nVergi1=0\r\nVergi3=-16777201\r\neditorbaslikzem=1\r\n");
 
     fixture.press("BitBtn3");
     QCOMPARE(fixture.box("ColorVergi1")->value(), 0);
@@ -225,10 +230,7 @@ void SettingsDialogTest::failedSaveTellsAndAppliesNothing() {
     Fixture fixture;
     QWidget* company = fixture.open(Section::CompanyLaw);
     const QColor before = background(company);
-    QFile file(fixture.path());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[AYARV]\nSirket3=5\n");
-    file.close();
+    writeFile(fixture.path(), "[AYARV]\nSirket3=5\n");
     fixture.dialog.showFor(Section::CompanyLaw);
     fixture.choose("ColorSirket3", kRed);
 
