@@ -33,6 +33,16 @@ QString pdfText(const QString& path) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+QImage pdfFirstPage(const QString& path) {
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+                  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                   QStringLiteral("-singlefile"), path, path});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QImage(path + QStringLiteral(".png"));
+}
+
 int pdfPageCount(const QString& text) {
     return int(text.count(QLatin1Char('\f')));
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -91,6 +92,35 @@ private slots:
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY(!run.standardError.isEmpty());
         QVERIFY(!QFile::exists(out));
+    }
+
+    // A disk that fills during the write (a file size limit, its signal ignored) leaves the
+    // earlier file whole and no temporary file behind.
+    void fullDiskKeepsTheEarlierFile() {
+        QTemporaryDir folder;
+        const QString out = folder.filePath(QStringLiteral("eski.pdf"));
+        QFile earlier(out);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("eski") == 4);
+        earlier.close();
+        QProcess limited;
+        limited.setProcessEnvironment([] {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove(QStringLiteral("PELVANO_PASSWORD"));
+            return environment;
+        }());
+        limited.start(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), QStringLiteral("ulimit -f 1; trap '' XFSZ; exec \"$0\" \"$@\""),
+             qEnvironmentVariable("PELVANO_DAN"), QStringLiteral("--library"), library_,
+             QStringLiteral("--password"), QStringLiteral("tax"), QStringLiteral("export"),
+             QDir(library_).filePath(QString::fromLatin1(kArchive)), QString::fromUtf8(kEntry),
+             out});
+        QVERIFY(limited.waitForFinished(60000));
+        QCOMPARE(limited.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(limited.exitCode(), 1);
+        QVERIFY(limited.readAllStandardError().contains("Cannot create file"));
+        QCOMPARE(fileBytes(out), QByteArray("eski"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"eski.pdf"});
     }
 
     void unwritableOutKeepsTheEarlierFile() {

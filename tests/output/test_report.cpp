@@ -123,6 +123,23 @@ private slots:
         }
     }
 
+    // The heading keeps its colour on the page.
+    void pdfExportKeepsColours() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("renkli.pdf"));
+        QVERIFY(exportDocument(*sampleDocument(1), ExportFormat::Pdf, path, fullFrame(), nullptr));
+        const QImage page = pdfFirstPage(path);
+        QVERIFY(!page.isNull());
+        int red = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor pixel = page.pixelColor(x, y);
+                red += pixel.red() > 160 && pixel.green() < 100 && pixel.blue() < 100;
+            }
+        }
+        QVERIFY2(red > 20, qPrintable(QString::number(red)));
+    }
+
     void pdfShortTemplatePrintsOnlyTheBodyAndPageNumbers() {
         QTemporaryDir dir;
         const auto document = sampleDocument(80);
