@@ -64,6 +64,9 @@ class Server(http.server.ThreadingHTTPServer):
 
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    # Headers and body go out in separate writes; without this, Nagle's algorithm holds the
+    # body back until the client's delayed acknowledgement of the headers.
+    disable_nagle_algorithm = True
     server_version = "PelvanoTestServer"
 
     def log_message(self, format, *args):
