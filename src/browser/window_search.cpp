@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace pelvano::browser {
 
@@ -144,14 +145,19 @@ void WindowSearch::writeSummary(const QString& completion, const QStringList& fo
         lines << QString() << QStringLiteral("OKUNAMAYAN KAYITLAR (%1):").arg(unreadable.size());
         lines += unreadable;
     }
+    // The summary is the program's text, not the user's edit: nothing to undo, not modified.
     reading::DocumentViewer& viewer = *controls_.viewer;
     viewer.clear();
+    QTextDocument& document = *viewer.document();
+    document.setUndoRedoEnabled(false);
     QTextCharFormat navy;
     navy.setForeground(QColor(0, 0, 128));
     navy.setFontWeight(QFont::Normal);
-    QTextCursor cursor(viewer.document());
+    QTextCursor cursor(&document);
     cursor.setCharFormat(navy);
     cursor.insertText(lines.join(QLatin1Char('\n')), navy);
+    document.setUndoRedoEnabled(true);
+    document.setModified(false);
     viewer.moveCursor(QTextCursor::Start);
 }
 

@@ -93,6 +93,8 @@ private slots:
                               "Birinci",
                               "Üçüncü",
                           }));
+        QVERIFY2(statusPanelText(window.get(), 3).isEmpty(), "the summary is no edit");
+        QVERIFY(!window->viewer().document()->isUndoAvailable());
         QVERIFY(window->findChild<QCheckBox*>(QString::fromLatin1(s.activeBox))->isChecked());
         QVERIFY(!window->findChild<QCheckBox*>(QString::fromLatin1(s.orBox))->isChecked());
         QVERIFY(window->documentList().isVisible() || !window->isVisible());
