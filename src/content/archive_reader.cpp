@@ -54,7 +54,8 @@ bool ArchiveReader::contains(const QString& title) const {
 }
 
 std::optional<QByteArray> ArchiveReader::extract(const QString& title,
-                                                 const ArchivePassword& password, QString* error) {
+                                                 const ArchivePassword& password, QString* error,
+                                                 qint64 maxSize) {
     const QList<zip_uint64_t> indices = snapshot_->directory().indicesOf(title);
     if (indices.isEmpty()) {
         setError(error, QStringLiteral("The archive holds no entry \"%1\"").arg(title));
@@ -62,13 +63,25 @@ std::optional<QByteArray> ArchiveReader::extract(const QString& title,
     }
     QString reason;
     zip_t* zip = snapshot_->zip(&reason);
-    std::optional<QByteArray> data =
-        zip ? readEntry(zip, indices.front(), password, &reason) : std::nullopt;
+    std::optional<QByteArray> data = zip ? readEntry(zip, indices.front(), password, &reason,
+                                                     zip_uint64_t(qMax<qint64>(maxSize, 0)))
+                                         : std::nullopt;
     if (!data) {
         qCInfo(lcContent).noquote() << "Entry" << title << "of" << path() << "not read:" << reason;
         setError(error, reason);
     }
     return data;
+}
+
+std::optional<qint64> ArchiveReader::declaredSize(const QString& title) {
+    const QList<zip_uint64_t> indices = snapshot_->directory().indicesOf(title);
+    zip_t* zip = indices.isEmpty() ? nullptr : snapshot_->zip();
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (!zip || zip_stat_index(zip, indices.front(), 0, &stat) != 0 ||
+        !(stat.valid & ZIP_STAT_SIZE))
+        return std::nullopt;
+    return qint64(std::min<zip_uint64_t>(stat.size, std::numeric_limits<qint64>::max()));
 }
 
 bool ArchiveReader::readsSameFileAs(const ArchiveReader& other) const {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -39,9 +40,13 @@ public:
     bool contains(const QString& title) const;
     // The entry's bytes, or nothing when the entry is absent, the password is wrong or the
     // data is damaged (the CRC is checked). The output never exceeds the entry's declared
-    // size, and an entry declaring more than 1 GiB counts as damaged.
+    // size, and an entry declaring more than 1 GiB, or more than maxSize, counts as damaged
+    // and is not inflated.
     std::optional<QByteArray> extract(const QString& title, const ArchivePassword& password,
-                                      QString* error = nullptr);
+                                      QString* error = nullptr,
+                                      qint64 maxSize = std::numeric_limits<qint64>::max());
+    // The size the entry declares for its data; nothing when it is absent or unreadable.
+    std::optional<qint64> declaredSize(const QString& title);
 
     // True when both read the same version of the file at the same path.
     bool readsSameFileAs(const ArchiveReader& other) const;

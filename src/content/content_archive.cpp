@@ -106,12 +106,16 @@ bool ContentArchive::contains(const QString& name) const {
     return isOpen() && state_->reader->contains(name);
 }
 
-std::optional<QByteArray> ContentArchive::ExtractEntry(const QString& name,
-                                                       const ArchivePassword& password) {
+std::optional<QByteArray>
+ContentArchive::ExtractEntry(const QString& name, const ArchivePassword& password, qint64 maxSize) {
     BusyScope busy(state_->busy);
     if (!isOpen())
         return std::nullopt;
-    return state_->reader->extract(name, password, &state_->error);
+    return state_->reader->extract(name, password, &state_->error, maxSize);
+}
+
+std::optional<qint64> ContentArchive::entrySize(const QString& name) {
+    return isOpen() ? state_->reader->declaredSize(name) : std::nullopt;
 }
 
 bool ContentArchive::AddEntry(const QString& name, const QByteArray& data,

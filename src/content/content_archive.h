@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -45,8 +46,12 @@ public:
 
     // The entry's bytes, or nothing when the entry is absent, the password is wrong or
     // the data is damaged. The output never exceeds the entry's declared size, and an entry
-    // declaring more than 1 GiB counts as damaged.
-    std::optional<QByteArray> ExtractEntry(const QString& name, const ArchivePassword& password);
+    // declaring more than 1 GiB, or more than maxSize, counts as damaged and is not inflated.
+    std::optional<QByteArray> ExtractEntry(const QString& name, const ArchivePassword& password,
+                                           qint64 maxSize = std::numeric_limits<qint64>::max());
+    // The size the entry declares for its data, read without inflating it; nothing when the
+    // entry is absent or no archive is open.
+    std::optional<qint64> entrySize(const QString& name);
 
     // Adds or replaces the entry, encrypted with the password; creates a missing file.
     // The name is stored as code page 1254 bytes, so a name with characters outside it is

@@ -2,6 +2,7 @@
 
 #include "content/error_reason.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace pelvano::content {
@@ -29,13 +30,15 @@ std::nullopt_t zipFailure(QString* error, zip_error_t* zipError) {
 } // namespace
 
 std::optional<QByteArray> readEntry(zip_t* zip, zip_uint64_t index, const ArchivePassword& password,
-                                    QString* error) {
+                                    QString* error, zip_uint64_t maxSize) {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(zip, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
         return zipFailure(error, zip_get_error(zip));
-    if (stat.size > kMaxEntrySize)
-        return failure(error, QStringLiteral("The entry declares more than 1 GiB"));
+    if (stat.size > std::min(maxSize, kMaxEntrySize))
+        return failure(error, QStringLiteral("The entry declares %1 bytes, more than the %2 read")
+                                  .arg(stat.size)
+                                  .arg(std::min(maxSize, kMaxEntrySize)));
     const qint64 declared = qint64(stat.size);
     const char* secret = password.isEmpty() ? nullptr : password.bytes().constData();
     const ZipFile file(zip_fopen_index_encrypted(zip, index, 0, secret));

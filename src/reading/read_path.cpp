@@ -3,12 +3,19 @@
 #include "content/content_archive.h"
 #include "content/password_roles.h"
 #include "dialogs/user_dialogs.h"
+#include "reading/document_limits.h"
 #include "reading/document_viewer.h"
 #include "reading/window_state.h"
 
 #include <QScopeGuard>
 
 namespace pelvano::reading {
+
+ReadResult ReadResult::tooLarge(QString message) {
+    ReadResult result(TooLarge);
+    result.message_ = std::move(message);
+    return result;
+}
 
 ReadPath::ReadPath(content::ContentArchive& archive, const content::InstallSettings& settings,
                    content::Section section, WindowState& state, DocumentViewer& viewer)
@@ -26,16 +33,24 @@ ReadPath::Result ReadPath::UnzipToRichEdit(const QString& archiveName, const QSt
     const auto idle = qScopeGuard([this] { state_.setBusy(false); });
     if (!archive_.OpenArchive(archiveName))
         return Result::NotRead;
+    if (auto refusal = entrySizeRefusal(title, archive_.entrySize(title).value_or(0)))
+        return Result::tooLarge(std::move(*refusal));
     const auto data = archive_.ExtractEntry(
-        title, settings_.password(content::archivePasswordRole(section_, archiveName)));
+        title, settings_.password(content::archivePasswordRole(section_, archiveName)),
+        kMaxDocumentBytes);
     if (!data)
         return Result::NotRead;
+    if (auto refusal = documentSizeRefusal(title, *data))
+        return Result::tooLarge(std::move(*refusal));
     return viewer_.loadEntryData(*data, prepare) ? Result::Loaded : Result::LoadFailed;
 }
 
-void reportReadResult(ReadPath::Result result, dialogs::UserDialogs& dialogs, QWidget* parent) {
+void reportReadResult(const ReadPath::Result& result, dialogs::UserDialogs& dialogs,
+                      QWidget* parent) {
     if (result == ReadPath::Result::LoadFailed)
         dialogs.inform(parent, QStringLiteral("Failed to Load Stream"));
+    else if (result == ReadPath::Result::TooLarge)
+        dialogs.inform(parent, result.message());
 }
 
 } // namespace pelvano::reading
