@@ -1,5 +1,6 @@
 #include "output/report_preview.h"
 
+#include "content/text_folding.h"
 #include "dialogs/user_dialogs.h"
 #include "output/export_file.h"
 #include "output/export_format.h"
@@ -149,10 +150,12 @@ void ReportPreview::findNext() {
     const QString text = findText_->text();
     if (text.isEmpty())
         return;
+    // Folded as the search folds, so that "vergi" finds "VERGİ".
+    const QString folded = content::foldText(text);
     const int count = pageCount();
     for (int step = 1; step <= count; ++step) {
         const int index = (currentPage() - 1 + step) % count;
-        if (pages_.texts.value(index).contains(text, Qt::CaseInsensitive)) {
+        if (content::foldText(pages_.texts.value(index)).contains(folded)) {
             preview_->setCurrentPage(index + 1);
             return;
         }

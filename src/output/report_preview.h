@@ -38,7 +38,7 @@ public:
     void saveReport();
     void printReport();
     // Shows the next page after the current one, round to the start, whose text holds the
-    // find box's text; a message when none does.
+    // find box's text, compared as the search compares; a message when none does.
     void findNext();
 
 private:

@@ -130,7 +130,7 @@ private slots:
         shown->findChild<QAction*>(QStringLiteral("find"))->trigger();
         QCOMPARE(shown->currentPage(), hit);
         shown->findChild<QLineEdit*>(QStringLiteral("findText"))
-            ->setText(QString::fromUtf8(kTurkish));
+            ->setText(QStringLiteral("çalişma ĞÜŞIÖÇ"));
         shown->findNext();
         QCOMPARE(shown->currentPage(), 1);
         QVERIFY(dialogs_.messages.isEmpty());
