@@ -54,8 +54,7 @@ private:
     bool readCell(QString* error) {
         cell_.clear();
         if (text_.at(position_) != u'"') {
-            while (position_ < text_.size() && !isCellEnd(text_.at(position_)))
-                cell_ += text_.at(position_++);
+            appendToCellEnd();
             return true;
         }
         ++position_;
@@ -65,20 +64,28 @@ private:
                     *error = table_.problemAt(row_, QStringLiteral("a quote is not closed."));
                 return false;
             }
-            const QChar c = text_.at(position_++);
-            if (c == u'"' && position_ < text_.size() && text_.at(position_) == u'"') {
-                cell_ += u'"';
-                ++position_;
-            } else if (c == u'"') {
-                break;
-            } else {
-                cell_ += c;
+            const qsizetype quote = text_.indexOf(u'"', position_);
+            if (quote < 0) {
+                position_ = text_.size();
+                continue;
             }
+            cell_ += QStringView(text_).mid(position_, quote - position_);
+            position_ = quote + 1;
+            if (position_ >= text_.size() || text_.at(position_) != u'"')
+                break;
+            cell_ += u'"';
+            ++position_;
         }
         // Text after the closing quote belongs to the cell, as spreadsheet programs read it.
-        while (position_ < text_.size() && !isCellEnd(text_.at(position_)))
-            cell_ += text_.at(position_++);
+        appendToCellEnd();
         return true;
+    }
+
+    void appendToCellEnd() {
+        const qsizetype start = position_;
+        while (position_ < text_.size() && !isCellEnd(text_.at(position_)))
+            ++position_;
+        cell_ += QStringView(text_).mid(start, position_ - start);
     }
 
     bool isCellEnd(QChar c) const { return c == separator_ || c == u'\n' || c == u'\r'; }

@@ -29,6 +29,8 @@ EntryCounts countEdits(QByteArrayView entry, const EditRequest& request) {
 
 std::optional<EditedEntry> editEntry(QByteArrayView entry, const EditRequest& request) {
     QTextDocument document;
+    // A run's edits are never undone; recording them would only cost time and memory.
+    document.setUndoRedoEnabled(false);
     if (!rtf::readDocument(entry, document))
         return std::nullopt;
     if (request.reformat)
