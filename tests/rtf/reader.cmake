@@ -3,3 +3,4 @@ pelvano_test(rtf_reader_corpus SOURCES test_rtf_reader_corpus.cpp reader_text.h
 pelvano_test(rtf_reader_document SOURCES test_rtf_reader_document.cpp LIBS pelvano_rtf Qt6::Gui)
 pelvano_test(rtf_reader_robustness SOURCES test_rtf_reader_robustness.cpp reader_text.h
   LIBS pelvano_rtf Qt6::Gui)
+pelvano_test(rtf_hostile SOURCES test_rtf_hostile.cpp LIBS pelvano_rtf Qt6::Gui)
