@@ -202,10 +202,12 @@ bool ArchiveRewrite::write(const QStringList& titles, const ArchivePassword& pas
     static const QByteArray kDataToCome;
     MadeEntry made;
     QSet<QByteArray> rawNames;
+    QSet<QString> staged;
     for (const QString& title : titles) {
         const QList<zip_uint64_t> indices = snapshot_->directory().indicesOf(title);
-        if (indices.isEmpty())
+        if (indices.isEmpty() || staged.contains(title))
             continue;
+        staged.insert(title);
         const auto rawName =
             stageEntry(zip, snapshot_->directory(), title, kDataToCome, password, error);
         if (!rawName)

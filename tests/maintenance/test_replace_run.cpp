@@ -143,13 +143,17 @@ void ReplaceRunTest::writeRegeneratesOnlyChangedDocuments() {
     QCOMPARE(content::test::readBytes(second_), secondBefore);
     QCOMPARE(folderEntries(folder_->path()), (QStringList{"kdvmd.dan", "vukmd.dan"}));
 
+    const QString password = QString::fromLatin1(content::test::kTestPasswordText);
     const QString unzip = content::test::findTool(QStringLiteral("unzip"));
-    if (unzip.isEmpty())
-        QSKIP("Info-ZIP unzip is not installed");
-    const auto check = content::test::runTool(
-        unzip, {QStringLiteral("-t"), QStringLiteral("-P"),
-                QString::fromLatin1(content::test::kTestPasswordText), first_});
-    QVERIFY2(check.exitCode == 0, check.output.constData());
+    const QString sevenZip = content::test::findTool(QStringLiteral("7z"));
+    if (unzip.isEmpty() || sevenZip.isEmpty())
+        QSKIP("Info-ZIP unzip or 7-Zip is not installed");
+    const auto unzipCheck = content::test::runTool(
+        unzip, {QStringLiteral("-t"), QStringLiteral("-P"), password, first_});
+    QVERIFY2(unzipCheck.exitCode == 0, unzipCheck.output.constData());
+    const auto sevenZipCheck = content::test::runTool(
+        sevenZip, {QStringLiteral("t"), QStringLiteral("-p") + password, first_});
+    QVERIFY2(sevenZipCheck.exitCode == 0, sevenZipCheck.output.constData());
 }
 
 void ReplaceRunTest::unreadableEntriesAreNeverWritten() {
