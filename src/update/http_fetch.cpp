@@ -39,10 +39,17 @@ QNetworkRequest makeRequest(const QUrl& url) {
                          QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // Redirects are followed here rather than by the network layer, so that every answer's
+    // headers (its length above all) are those of that answer alone.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
+                         QNetworkRequest::ManualRedirectPolicy);
     return request;
+}
+
+bool isRedirect(const QNetworkReply& reply) {
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 300 && status < 400 &&
+           reply.attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
 }
 
 QString networkErrorText(QNetworkReply::NetworkError error) {
@@ -55,10 +62,6 @@ QString networkErrorText(QNetworkReply::NetworkError error) {
         return QStringLiteral("sunucu bağlantıyı kapattı");
     case QNetworkReply::SslHandshakeFailedError:
         return QStringLiteral("güvenli bağlantı (TLS) kurulamadı");
-    case QNetworkReply::TooManyRedirectsError:
-        return QStringLiteral("%1 yönlendirmeden fazlası").arg(kMaxRedirects);
-    case QNetworkReply::InsecureRedirectError:
-        return QStringLiteral("https adresinden http adresine yönlendirme reddedildi");
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyConnectionClosedError:
@@ -92,7 +95,7 @@ HttpFetch::HttpFetch(std::chrono::milliseconds idleTimeout, const std::atomic_bo
 
 HttpAnswer HttpFetch::head(const QUrl& url) {
     Transfer transfer;
-    return await(manager_.head(makeRequest(url)), transfer);
+    return follow(url, transfer);
 }
 
 HttpAnswer HttpFetch::get(const QUrl& url, QIODevice& sink, qint64 limit,
@@ -101,10 +104,31 @@ HttpAnswer HttpFetch::get(const QUrl& url, QIODevice& sink, qint64 limit,
     transfer.sink = &sink;
     transfer.limit = limit;
     transfer.progress = progress;
-    return await(manager_.get(makeRequest(url)), transfer);
+    return follow(url, transfer);
 }
 
-HttpAnswer HttpFetch::await(QNetworkReply* replyPointer, Transfer& transfer) {
+HttpAnswer HttpFetch::follow(QUrl url, Transfer& transfer) {
+    for (int redirects = 0;; ++redirects) {
+        const QNetworkRequest request = makeRequest(url);
+        QUrl next;
+        HttpAnswer answer =
+            await(transfer.sink ? manager_.get(request) : manager_.head(request), transfer, &next);
+        if (next.isEmpty())
+            return answer;
+        answer.outcome = HttpAnswer::Outcome::FileFailed;
+        if (redirects == kMaxRedirects) {
+            answer.reason = QStringLiteral("%1 yönlendirmeden fazlası").arg(kMaxRedirects);
+            return answer;
+        }
+        if (url.scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https")) {
+            answer.reason = QStringLiteral("https adresinden http adresine yönlendirme reddedildi");
+            return answer;
+        }
+        url = next;
+    }
+}
+
+HttpAnswer HttpFetch::await(QNetworkReply* replyPointer, Transfer& transfer, QUrl* redirect) {
     const std::unique_ptr<QNetworkReply> reply(replyPointer);
     QEventLoop loop;
     QElapsedTimer sinceActivity;
@@ -119,9 +143,9 @@ HttpAnswer HttpFetch::await(QNetworkReply* replyPointer, Transfer& transfer) {
     });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
         sinceActivity.restart();
-        if (!transfer.sink)
-            return;
         const QByteArray bytes = reply->readAll();
+        if (!transfer.sink || isRedirect(*reply))
+            return;
         if (transfer.received + bytes.size() > transfer.limit) {
             refuse(QStringLiteral("sunucu beklenenden (%1 bayt) uzun bir dosya gönderdi")
                        .arg(transfer.limit));
@@ -152,7 +176,11 @@ HttpAnswer HttpFetch::await(QNetworkReply* replyPointer, Transfer& transfer) {
     poll.start();
     if (!reply->isFinished())
         loop.exec();
-    return classify(reply.get(), transfer);
+    const HttpAnswer answer = classify(reply.get(), transfer);
+    if (answer.outcome == HttpAnswer::Outcome::Done && isRedirect(*reply))
+        *redirect = reply->url().resolved(
+            reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
+    return answer;
 }
 
 HttpAnswer HttpFetch::classify(QNetworkReply* reply, const Transfer& transfer) const {

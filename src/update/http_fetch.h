@@ -48,7 +48,10 @@ public:
 
 private:
     struct Transfer;
-    HttpAnswer await(QNetworkReply* reply, Transfer& transfer);
+    // The request and the redirects it meets, at most 5, never from https to http.
+    HttpAnswer follow(QUrl url, Transfer& transfer);
+    // One request to its end; *redirect is set when the answer is a redirect to follow.
+    HttpAnswer await(QNetworkReply* reply, Transfer& transfer, QUrl* redirect);
     HttpAnswer classify(QNetworkReply* reply, const Transfer& transfer) const;
 
     std::chrono::milliseconds idleTimeout_;

@@ -93,6 +93,7 @@ void UpdateRunTest::serverFaults_data() {
     QTest::newRow("500") << fault("500") << false << 30 << false << "500";
     QTest::newRow("cut short") << fault("short") << false << 30 << false << "";
     QTest::newRow("reset mid-body") << fault("reset") << false << 30 << false << "";
+    QTest::newRow("redirect loop") << fault("loop") << false << 30 << false << "yönlendirme";
     QTest::newRow("HTML page") << fault("html") << false << 30 << false << "arşiv";
     QTest::newRow("HEAD/GET mismatch") << fault("mismatch") << false << 30 << false << "değişti";
     QTest::newRow("slow server") << QJsonObject{{QStringLiteral("fault"), QStringLiteral("slow")},
@@ -131,7 +132,7 @@ void UpdateRunTest::serverFaults() {
         if (name != kTax || updates)
             expected[name] = fileBytes(QDir(fixture.server.root()).filePath(name));
     }
-    QCOMPARE(fixture.localFiles(), expected);
+    QVERIFY2(fixture.localFiles() == expected, qPrintable(update::reportText(report)));
     QCOMPARE(outcomeOf(report, kCompany).result, FileResult::Updated);
     QCOMPARE(outcomeOf(report, kSocial).result, FileResult::Updated);
     QCOMPARE(tax.result, updates ? FileResult::Updated : FileResult::Failed);

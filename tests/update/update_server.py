@@ -13,6 +13,7 @@ runs: {"name.dan": "404"} or {"name.dan": {"fault": "slow", "delay": 3}}.
   close     no Content-Length: the body ends when the connection closes
   chunked   no Content-Length: chunked transfer encoding
   redirect  HEAD and GET are redirected to /moved/NAME, which serves the file
+  loop      HEAD and GET are redirected to their own address, again and again
   mismatch  HEAD announces one byte more than GET sends
   slow      GET sends headers and half the body, waits `delay` seconds, then the rest
 
@@ -86,9 +87,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.plain_status(404)
         fault = self.server.fault_for(name)
         kind = fault.get("fault", "")
-        if kind == "redirect" and folder == "guncelleme":
+        if kind in ("redirect", "loop") and folder == "guncelleme":
             self.send_response(302)
-            self.send_header("Location", "/moved/" + urllib.parse.quote(name))
+            target = "/guncelleme/" if kind == "loop" else "/moved/"
+            self.send_header("Location", target + urllib.parse.quote(name))
             self.send_header("Content-Length", "0")
             self.end_headers()
             return
