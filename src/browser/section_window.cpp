@@ -133,6 +133,8 @@ void SectionWindow::buildWidgets() {
             qOverload<>(&QWidget::update));
     body->addWidget(splitter);
     readingArea_ = new ReadingArea(profile_, *commands_, viewer_, central);
+    // A long category header is cut rather than widening the window past a small screen.
+    readingArea_->listHeader()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     body->addWidget(readingArea_, 1);
     column->addLayout(body, 1);
     setCentralWidget(central);
