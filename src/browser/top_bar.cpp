@@ -26,7 +26,7 @@ TopBar::TopBar(const SectionProfile& profile, const reading::CommandBinder& comm
     if (*profile.names.topBarPanel) {
         auto* panel = new QFrame(this);
         panel->setObjectName(QString::fromUtf8(profile.names.topBarPanel));
-        row->addWidget(panel, 1);
+        row->addWidget(panel);
     }
 }
 

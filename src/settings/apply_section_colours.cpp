@@ -25,8 +25,9 @@ void setPaletteColour(QWidget& control, QPalette::ColorRole role, const QColor& 
     control.setPalette(palette);
 }
 
-// A colour set on the window passes to every child that has none of its own; the window's
-// bars that take no colour are given the one they show now, so that they keep it.
+// A colour set on the window passes to every child that has none of its own, and shows
+// through a child that does not fill its background; the window's bars that take no colour
+// are given the one they show now, filled, so that they keep it.
 void keepBarColours(QWidget& window, std::span<const ColourTarget> targets) {
     const auto targeted = [targets](const QWidget* bar) {
         return std::ranges::any_of(targets, [bar](const ColourTarget& target) {
@@ -36,8 +37,10 @@ void keepBarColours(QWidget& window, std::span<const ColourTarget> targets) {
     for (QWidget* bar : window.findChildren<QWidget*>()) {
         const bool isBar = qobject_cast<QMenuBar*>(bar) || qobject_cast<QToolBar*>(bar) ||
                            qobject_cast<QStatusBar*>(bar);
-        if (isBar && !targeted(bar))
+        if (isBar && !targeted(bar)) {
             setPaletteColour(*bar, QPalette::Window, bar->palette().color(QPalette::Window));
+            bar->setAutoFillBackground(true);
+        }
     }
 }
 

@@ -137,9 +137,12 @@ void SectionColoursTest::readingWindowsTakeTheirTable() {
                 QVERIFY2(control->autoFillBackground(), qPrintable(name));
         }
     }
-    // The maintenance tool bar, the menu bar and the status bar keep theirs.
-    for (std::size_t i = 0; i < barColours.size(); ++i)
+    // The maintenance tool bar, the menu bar and the status bar keep theirs, filled so that
+    // the window's colour does not show through.
+    for (std::size_t i = 0; i < barColours.size(); ++i) {
         QCOMPARE(bars[i]->palette().color(QPalette::Window), barColours[i]);
+        QVERIFY(bars[i]->autoFillBackground());
+    }
 }
 
 void SectionColoursTest::unselectedRowsShowTheListColour() {
