@@ -111,6 +111,16 @@ int main(int argc, char** argv) {
     const double pdfBaseline =
         bestSeconds([&] { printToPdf(document, dir.filePath(QStringLiteral("print.pdf"))); });
     report("PDF export", pdfExport, pdfBaseline);
+    // As a window exports: the viewer's RTF is read again and the pages written on a worker.
+    const double windowPdfExport = bestSeconds([&] {
+        output::writePdfPages({.rtf = rtf::writeDocument(document),
+                               .font = document.defaultFont(),
+                               .which = output::ReportTemplate::Full,
+                               .texts = frame().texts},
+                              pdfPath)
+            .waitForFinished();
+    });
+    report("PDF export from a window", windowPdfExport, pdfBaseline);
 
     const QByteArray hundred = documentOfPages(100);
     QTextDocument longDocument;

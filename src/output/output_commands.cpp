@@ -5,6 +5,7 @@
 #include "output/document_export.h"
 #include "output/export_file.h"
 #include "output/mail_client.h"
+#include "output/prepared_pages.h"
 #include "output/preview_opener.h"
 #include "reading/command_handlers.h"
 #include "reading/document_viewer.h"
@@ -12,6 +13,7 @@
 #include "reading/window_state.h"
 
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QPointer>
 
 namespace pelvano::output {
@@ -30,6 +32,29 @@ ReportFrame reportFrame(WindowAccess& window, const content::InstallSettings* se
                                  settings ? settings->bannerTextWithPhone() : QString())};
 }
 
+PageRequest pageRequest(WindowAccess& window, const ReportFrame& frame) {
+    return {.rtf = window.viewer().documentRtf(),
+            .font = window.viewer().document()->defaultFont(),
+            .which = frame.which,
+            .texts = frame.texts};
+}
+
+// The pages are laid out and written on a worker thread, as the preview's are; a failure is
+// told when the writing ends.
+void exportPdf(WindowAccess& window, const QString& path, const ReportFrame& frame) {
+    QWidget* parent = window.widget();
+    dialogs::UserDialogs& dialogs = window.dialogs();
+    auto* watcher = new QFutureWatcher<QString>(parent);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, parent,
+                     [watcher, parent, &dialogs, path] {
+                         const QString reason = watcher->result();
+                         watcher->deleteLater();
+                         if (!reason.isNull())
+                             dialogs.inform(parent, cannotCreateText(path, reason));
+                     });
+    watcher->setFuture(writePdfPages(pageRequest(window, frame), path));
+}
+
 void exportShown(WindowAccess& window, const content::InstallSettings* settings) {
     dialogs::UserDialogs& dialogs = window.dialogs();
     const auto target = dialogs.chooseSaveTarget(window.widget(), QString::fromUtf8(kExportCaption),
@@ -42,6 +67,10 @@ void exportShown(WindowAccess& window, const content::InstallSettings* settings)
         dialogs.askYesNo(window.widget(), QString::fromUtf8(kOverwriteQuestion)) !=
             dialogs::UserDialogs::Answer::Yes)
         return;
+    if (format == ExportFormat::Pdf) {
+        exportPdf(window, path, reportFrame(window, settings));
+        return;
+    }
     QString reason;
     if (!exportDocument(*window.viewer().document(), format, path, reportFrame(window, settings),
                         &reason))
@@ -64,12 +93,8 @@ void mailShown(WindowAccess& window, MailClient& mail) {
 }
 
 void previewShown(WindowAccess& window, const OutputServices& services) {
-    const ReportFrame frame = reportFrame(window, services.settings);
-    PageRequest request{.rtf = window.viewer().documentRtf(),
-                        .font = window.viewer().document()->defaultFont(),
-                        .which = frame.which,
-                        .texts = frame.texts};
-    openReportPreview(std::move(request), window.widget(), window.dialogs(), services.openHelp);
+    openReportPreview(pageRequest(window, reportFrame(window, services.settings)), window.widget(),
+                      window.dialogs(), services.openHelp);
 }
 
 } // namespace

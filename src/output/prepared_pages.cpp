@@ -1,5 +1,6 @@
 #include "output/prepared_pages.h"
 
+#include "output/export_file.h"
 #include "output/page_renderer.h"
 #include "rtf/rtf_document.h"
 
@@ -12,12 +13,16 @@ namespace pelvano::output {
 
 namespace {
 
-// Runs where it is called: the document is made, laid out and dropped on that thread.
-void prepare(const PageRequest& request, QPromise<PreparedPages>& promise) {
+// The renderer is made, used and dropped on the thread that calls this, with its document.
+PageRenderer requestedPages(const PageRequest& request) {
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(request.font);
     rtf::readDocument(request.rtf, *document);
-    const PageRenderer renderer(std::move(document), request.which, request.texts);
+    return PageRenderer(std::move(document), request.which, request.texts);
+}
+
+void prepare(const PageRequest& request, QPromise<PreparedPages>& promise) {
+    const PageRenderer renderer = requestedPages(request);
     const int count = renderer.pageCount();
     promise.setProgressRange(0, count);
     PreparedPages prepared;
@@ -40,6 +45,17 @@ void prepare(const PageRequest& request, QPromise<PreparedPages>& promise) {
 QFuture<PreparedPages> preparePages(PageRequest request) {
     return QtConcurrent::run([request = std::move(request)](QPromise<PreparedPages>& promise) {
         prepare(request, promise);
+    });
+}
+
+QFuture<QString> writePdfPages(PageRequest request, QString path) {
+    return QtConcurrent::run([request = std::move(request), path = std::move(path)] {
+        const PageRenderer renderer = requestedPages(request);
+        QString reason;
+        const auto paint = [&renderer](QPainter& painter, int index) {
+            renderer.paintPage(painter, index);
+        };
+        return writePdfFile(path, renderer.pageCount(), paint, &reason) ? QString() : reason;
     });
 }
 

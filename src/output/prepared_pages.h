@@ -31,6 +31,10 @@ struct PageRequest {
 // cancelled preparation stops between pages.
 QFuture<PreparedPages> preparePages(PageRequest request);
 
+// Writes the request's pages as a PDF file on a worker thread, replacing the file whole or
+// not at all. The result is the reason of a failure, empty on success.
+QFuture<QString> writePdfPages(PageRequest request, QString path);
+
 // Plays a prepared page with the painter's origin at the sheet's top left corner, scaled to
 // the painter's device.
 void playPage(QPainter& painter, const QPicture& page);

@@ -12,6 +12,7 @@
 #include "reading/document_viewer.h"
 #include "reading/window_access.h"
 #include "reading/window_state.h"
+#include "report_fixtures.h"
 #include "rtf/rtf_document.h"
 #include "support/fixture_library.h"
 
@@ -172,6 +173,34 @@ private slots:
                      QStringLiteral("Cannot create file \"%1\". ").arg(path)),
                  qPrintable(dialogs.messages.first()));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A PDF is the report's pages, written off the window's thread; the working-files window
+    // prints the short report. A failure is told when the writing ends.
+    void exportAsPdfWritesTheReportPages_data() { addWindows(); }
+    void exportAsPdfWritesTheReportPages() {
+        QFETCH(content::Section, section);
+        Opened opened(section, context());
+        testing::RecordingDialogs& dialogs = library_->dialogs;
+        const QString path = dir_.filePath(QStringLiteral("rapor.pdf"));
+        QFile::remove(path);
+        dialogs.saveTarget = {dir_.filePath(QStringLiteral("rapor")),
+                              output::exportFilters().at(1)};
+        opened.click(WindowCommand::Export);
+        QTRY_VERIFY(QFile::exists(path));
+        const QString text = output::testing::pdfText(path);
+        QCOMPARE(output::testing::pdfPageCount(text), 1);
+        QVERIFY(text.contains(QStringLiteral("Gövde çğış metni")));
+        QVERIFY(text.contains(QStringLiteral("Sayfa 1")));
+        QCOMPARE(text.contains(QString::fromUtf8(kHeader)),
+                 section != content::Section::WorkingFiles);
+
+        const QString unwritable = dir_.filePath(QStringLiteral("yok/rapor.pdf"));
+        dialogs.saveTarget = {unwritable, output::exportFilters().at(1)};
+        opened.click(WindowCommand::Export);
+        QTRY_COMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages.first().startsWith(
+            QStringLiteral("Cannot create file \"%1\". ").arg(unwritable)));
     }
 
     // The mail's subject is the list header, its body the plain text, its attachment the
