@@ -8,12 +8,14 @@
 #include "browser/search_bar.h"
 #include "browser/search_history_box.h"
 #include "browser/section_commands.h"
+#include "browser/section_favourites.h"
 #include "browser/section_menus.h"
 #include "browser/section_profile.h"
 #include "browser/targeted_search_menu.h"
 #include "browser/top_bar.h"
 #include "browser/viewer_context_menu.h"
 #include "browser/window_search.h"
+#include "collections/working_files_store.h"
 #include "content/content_archive.h"
 #include "content/password_roles.h"
 #include "dialogs/user_dialogs.h"
@@ -81,6 +83,15 @@ void SectionWindow::addOwnCommands() {
     commands_->addOwn(WindowCommand::FullPage, [this] { showPanes(PaneLayout::FullPage); });
     commands_->addOwn(WindowCommand::ShowFavourites,
                       [this] { loadCategory(content::favouritesCategory(section_)); });
+    favourites_ = std::make_unique<SectionFavourites>(*this, *archive_, *context_.settings);
+    commands_->addOwn(WindowCommand::AddFavourite, [this] { favourites_->Ekle1Click(); });
+    commands_->addOwn(WindowCommand::RemoveFavourite, [this] { favourites_->Sil1Click(); });
+    commands_->addOwn(WindowCommand::RemoveAllFavourites,
+                      [this] { favourites_->removeAllButDescription(); });
+    commands_->addOwn(WindowCommand::StoreWorkingFile, [this] {
+        if (collections::WorkingFilesStore* store = readingArea_->workingFilesStore())
+            store->storeDocument(*this, context_);
+    });
     commands_->addOwn(WindowCommand::ClearSearchHistory, [this] { clearSearchHistory(); });
     commands_->addOwn(WindowCommand::Search, [this] { search_->run(); });
 }

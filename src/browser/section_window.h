@@ -29,6 +29,7 @@ class CategoryTree;
 class MaintenanceToolBar;
 class ReadingArea;
 class SearchBar;
+class SectionFavourites;
 class HitNavigator;
 class SearchHistoryBox;
 class TopBar;
@@ -99,6 +100,7 @@ private:
     MaintenanceToolBar* maintenance_ = nullptr;
     ReadingArea* readingArea_ = nullptr;
     reading::PanelStatusBar* statusBar_ = nullptr;
+    std::unique_ptr<SectionFavourites> favourites_;
 };
 
 } // namespace pelvano::browser

@@ -1,7 +1,8 @@
 #include "collections/working_files_window.h"
 
+#include "collections/working_files_archive.h"
 #include "collections/working_files_commands.h"
-#include "collections/working_files_listing.h"
+#include "collections/working_files_context_menu.h"
 #include "collections/working_files_menus.h"
 #include "collections/working_files_top_bar.h"
 #include "content/content_archive.h"
@@ -52,6 +53,8 @@ QLineEdit* hiddenField(const char* name, QWidget* parent) {
 WorkingFilesWindow::WorkingFilesWindow(const reading::SectionContext& context, QWidget* parent)
     : QMainWindow(parent), context_(context),
       archive_(std::make_unique<content::ContentArchive>(context.programFolder)),
+      files_(std::make_unique<WorkingFilesArchive>(
+          *archive_, context.settings->password(content::PasswordRole::SectionArchive))),
       state_(new reading::WindowState(this)),
       commands_(std::make_unique<reading::CommandBinder>(workingFilesCommands(), context.commands,
                                                          *this)) {
@@ -61,6 +64,8 @@ WorkingFilesWindow::WorkingFilesWindow(const reading::SectionContext& context, Q
     setAttribute(Qt::WA_DeleteOnClose);
     commands_->addOwn(reading::WindowCommand::ShowBoth, [this] { showList(true); });
     commands_->addOwn(reading::WindowCommand::FullPage, [this] { showList(false); });
+    commands_->addOwn(reading::WindowCommand::StoreWorkingFile, [this] { ToolButton3Click(); });
+    commands_->addOwn(reading::WindowCommand::DeleteWorkingFile, [this] { DosyaSil2Click(); });
     buildWidgets();
     showStateInFields();
     FormCreate();
@@ -96,6 +101,7 @@ void WorkingFilesWindow::buildWidgets() {
     column->addLayout(body, 1);
     setCentralWidget(central);
 
+    viewer_->setContextMenu(new WorkingFilesContextMenu(*viewer_, this));
     statusBar_ = reading::installStatusBar(*this);
     reading::showViewerMarks(*viewer_, *statusBar_);
 
@@ -108,8 +114,7 @@ void WorkingFilesWindow::buildWidgets() {
                             .commands = commands_.get()});
 }
 
-// The name field with "Dosyayı Sakla" at its right end, above the viewer; both work only
-// when a feature handles the store command.
+// The name field with "Dosyayı Sakla" at its right end, above the viewer.
 QWidget* WorkingFilesWindow::buildReadingColumn(QWidget* parent) {
     auto* area = new QWidget(parent);
     nameField_ = new QLineEdit(QString::fromUtf8(kNameFieldText), area);
@@ -158,7 +163,7 @@ void WorkingFilesWindow::Anonimirketler1Click() {
     state_->showArchive(archiveName, nullptr);
     viewer_->setReadOnly(false);
     state_->setHeader(QStringLiteral("ÇALIŞMA DOSYALARI "));
-    const std::optional<QStringList> names = listWorkingFiles(*archive_);
+    const std::optional<QStringList> names = files_->list();
     if (!names) {
         context_.dialogs->inform(this, reading::couldNotOpenText(archiveName));
         return;
@@ -168,22 +173,15 @@ void WorkingFilesWindow::Anonimirketler1Click() {
     list_->setCurrentRow(names->isEmpty() ? -1 : 0);
 }
 
-void WorkingFilesWindow::ListBox1Click() {
-    if (list_->currentRow() < 0)
-        return;
-    viewer_->clear();
-    const QString title = list_->currentTitle();
-    reading::reportReadResult(readPath_->UnzipToRichEdit(state_->archiveName(), title),
-                              *context_.dialogs, this);
-    state_->setCurrentTitle(title);
-    nameField_->setText(title);
-}
-
 void WorkingFilesWindow::showList(bool shown) {
     list_->setVisible(shown);
 }
 
 void WorkingFilesWindow::closeEvent(QCloseEvent* event) {
+    if (!CheckFileSave()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         emit closed();

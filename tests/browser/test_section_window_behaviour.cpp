@@ -119,13 +119,14 @@ private slots:
                                                   "birden fazla ise \n araya + işaretini koyunuz"));
 
         // The commands of features not offered yet are there, and disabled.
-        for (const char* name : {"JvgBitBtn6", "wordaktar", "dosyayasakla", "mailgonder"})
+        for (const char* name : {"JvgBitBtn6", "wordaktar", "mailgonder"})
             QVERIFY2(!window->findChild<QToolButton*>(QString::fromUtf8(name))->isEnabled(), name);
         // The box is the search history and takes words before the search is offered.
         QVERIFY(words->isEnabled());
-        for (const char* name : {"Ekle1", "Sil1"})
-            QVERIFY2(!window->findChild<QAction*>(QString::fromUtf8(name))->isEnabled(), name);
-        QVERIFY(window->findChild<QAction*>(QStringLiteral("Gster1"))->isEnabled());
+        // The favourites are the window's own.
+        QVERIFY(window->findChild<QToolButton*>(QStringLiteral("dosyayasakla"))->isEnabled());
+        for (const char* name : {"Gster1", "Ekle1", "Sil1"})
+            QVERIFY2(window->findChild<QAction*>(QString::fromUtf8(name))->isEnabled(), name);
         QVERIFY(window->findChild<QToolBar*>(toolBar)->isHidden());
         QVERIFY(window->findChild<QToolBar*>(QStringLiteral("FormatBar"))->isHidden());
     }
@@ -329,7 +330,8 @@ private slots:
         std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Accountancy));
         auto* store = window->findChild<collections::WorkingFilesStore*>();
         QVERIFY(store);
-        QVERIFY(!window->findChild<QToolButton*>(QStringLiteral("tfXPButton20"))->isEnabled());
+        auto* button = window->findChild<QToolButton*>(QStringLiteral("tfXPButton20"));
+        QVERIFY(button->isEnabled());
         loadByHandler(window.get(), "evikUygulamaTebli1Click");
         QVERIFY(!store->storeAllowed());
         loadByHandler(window.get(), "N3568NoluKanunTeblileri1Click");
@@ -340,6 +342,7 @@ private slots:
         QVERIFY(!store->storeAllowed());
         loadByHandler(window.get(), "Gster1Click");
         QVERIFY(!store->storeAllowed());
+        QVERIFY(!button->isEnabled());
     }
 
     // The favourites header goes above the viewer; the search label keeps its text.

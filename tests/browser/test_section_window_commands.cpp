@@ -49,20 +49,13 @@ QString searchHereItem(Section section) {
 QList<Control> featureControls(Section section) {
     const bool tax = section == Section::Tax;
     const QString favourites = tax ? QStringLiteral("Popüler İşlemler       ") : QString();
-    QList<Control> controls = {
+    return {
         {WindowCommand::PrintPreview, "JvgBitBtn6", {}},
         {WindowCommand::Export, "wordaktar", {}},
-        {WindowCommand::AddFavourite, "dosyayasakla", {}},
         {WindowCommand::Mail, "mailgonder", {}},
-        {WindowCommand::AddFavourite, "Ekle1", {}},
-        {WindowCommand::RemoveFavourite, "Sil1", {}},
-        {WindowCommand::RemoveAllFavourites, tax ? "amamnSil1" : "mPoplerKaytlarSil1", {}},
         {WindowCommand::StoreEntry, "JvgBitBtn1", {}},
         {WindowCommand::DeleteEntry, tax ? "JvgBitBtn2" : "tfXPButton22", {}},
     };
-    if (!tax)
-        controls << Control{WindowCommand::StoreWorkingFile, "tfXPButton20", {}};
-    return controls;
 }
 
 bool isEnabled(SectionWindow* window, const Control& control) {
@@ -127,8 +120,9 @@ private slots:
         }
         QAction* settings = menuAction(window->menuBar(), {settingsCaption(section)});
         QVERIFY(settings && !settings->isEnabled());
-        QAction* show = window->findChild<QAction*>("Gster1");
-        QVERIFY(show && show->isEnabled());
+        // The favourites and the copy into the working files are the window's own.
+        for (const char* own : {"Gster1", "Ekle1", "Sil1", "dosyayasakla"})
+            QVERIFY2(isEnabled(window.get(), {WindowCommand::ShowFavourites, own, {}}), own);
         // The search and its history are the window's own.
         QVERIFY(searchButton(window.get())->isEnabled());
         QVERIFY(window->findChild<QAction*>(searchHereItem(section))->isEnabled());

@@ -1,6 +1,6 @@
 #include "collections/working_files_window.h"
 #include "content/codepage.h"
-#include "reading/command_handlers.h"
+#include "content/content_archive.h"
 #include "reading/document_list.h"
 #include "reading/document_viewer.h"
 #include "reading/format_bar.h"
@@ -8,6 +8,7 @@
 #include "reading/window_access.h"
 #include "reading/window_state.h"
 #include "support/fixture_library.h"
+#include "support/writable_folder.h"
 
 #include <QAction>
 #include <QLabel>
@@ -31,21 +32,29 @@ QByteArray workingFile(const QString& name) {
            QByteArrayLiteral("} dilek\\'e7e metni\\par}");
 }
 
-reading::SectionContext withCommands(reading::SectionContext context,
-                                     const reading::CommandHandlers* commands) {
-    context.commands = commands;
-    return context;
+using Answer = dialogs::UserDialogs::Answer;
+
+// The working files in "aa.dan" with their documents.
+QMap<QString, QByteArray> entries(FixtureLibrary& library) {
+    content::ContentArchive archive(library.folder());
+    QMap<QString, QByteArray> found;
+    if (!archive.OpenArchive(QStringLiteral("aa.dan")))
+        return found;
+    const auto& password = library.settings().password(content::PasswordRole::SectionArchive);
+    for (const QString& title : archive.ListEntries())
+        found.insert(title, archive.ExtractEntry(title, password).value_or("unreadable"));
+    return found;
 }
 
 // A working-files window on the library; the window deletes itself when closed.
 struct Opened {
     QPointer<WorkingFilesWindow> window;
 
-    explicit Opened(FixtureLibrary& library, const reading::CommandHandlers* commands = nullptr)
-        : window(new WorkingFilesWindow(withCommands(library.context(), commands))) {
+    explicit Opened(FixtureLibrary& library) : window(new WorkingFilesWindow(library.context())) {
         window->resize(1000, 700);
         window->show();
     }
+    // Closing is not asked about when the test ends.
     ~Opened() { delete window.data(); }
     Opened(const Opened&) = delete;
     Opened& operator=(const Opened&) = delete;
@@ -88,7 +97,12 @@ private slots:
     void layoutButtonsShowAndHideTheList();
     void menusNavigate_data();
     void menusNavigate();
-    void handledCommandsRunWithTheWindowState();
+    void storeAsksThenOpensTheStoredFile();
+    void unsavedTextIsAskedAbout_data();
+    void unsavedTextIsAskedAbout();
+    void failedStoreKeepsTheText();
+    void deleteRemovesTheCurrentItem();
+    void contextMenuEditsTheViewer();
 };
 
 void TestWorkingFilesWindow::opensOnTheStartPageWithTheListedFiles() {
@@ -118,9 +132,9 @@ void TestWorkingFilesWindow::opensOnTheStartPageWithTheListedFiles() {
     QCOMPARE(opened.field("Edit2"), QStringLiteral("aa.dan"));
     QCOMPARE(opened.field("Edit6"), QString());
     QCOMPARE(opened.field("Edit1"), QStringLiteral("Saklanacak dosya adını buraya giriniz"));
-    QVERIFY(!opened.child<QLineEdit>("Edit1")->isEnabled());
-    QVERIFY(!opened.child<QToolButton>("ToolButton3")->isEnabled());
-    QVERIFY(!opened.menuItem(QStringLiteral("  Dosya Sil   "))->isEnabled());
+    QVERIFY(opened.child<QLineEdit>("Edit1")->isEnabled());
+    QVERIFY(opened.child<QToolButton>("ToolButton3")->isEnabled());
+    QVERIFY(opened.menuItem(QStringLiteral("  Dosya Sil   "))->isEnabled());
 
     const auto* status = opened.child<PanelStatusBar>("StatusBar1");
     QCOMPARE(status->panelText(1), QString::fromUtf8(FixtureLibrary::kBannerWithPhone) +
@@ -182,9 +196,9 @@ void TestWorkingFilesWindow::layoutButtonsShowAndHideTheList() {
     FixtureLibrary library;
     const Opened opened(library);
     QVERIFY(opened.list()->isVisible());
-    opened.child<QToolButton>("FullPageButton")->click();
+    opened.child<QToolButton>("tfXPButton34")->click();
     QVERIFY(!opened.list()->isVisible());
-    QCOMPARE(opened.child<QToolButton>("FullPageButton")->toolTip(),
+    QCOMPARE(opened.child<QToolButton>("tfXPButton34")->toolTip(),
              QStringLiteral("Tam Sayfa Göster"));
     opened.child<QToolButton>("SpeedButton1")->click();
     QVERIFY(opened.list()->isVisible());
@@ -233,35 +247,180 @@ void TestWorkingFilesWindow::menusNavigate() {
     }
 }
 
-// The store button, the name field and the delete menu follow the features' handlers, which
-// run with the window's state: "aa.dan" and the working file opened last.
-void TestWorkingFilesWindow::handledCommandsRunWithTheWindowState() {
+// Storing asks, writes the viewer's document under the name field's text and opens it.
+void TestWorkingFilesWindow::storeAsksThenOpensTheStoredFile() {
+    FixtureLibrary library;
+    const Opened opened(library);
+    opened.viewer()->setPlainText(QStringLiteral("Yeni dilekçe"));
+    auto* name = opened.child<QLineEdit>("Edit1");
+    name->setText(QStringLiteral("Zeta"));
+    auto* store = opened.child<QToolButton>("ToolButton3");
+
+    library.dialogs.answer = Answer::No;
+    store->click();
+    QCOMPARE(library.dialogs.messages,
+             QStringList{QStringLiteral("Zeta  Dosyası saklanacak eminmisiniz ?")});
+    QCOMPARE(entries(library).size(), 0);
+
+    library.dialogs.answer = Answer::Yes;
+    const QByteArray document = opened.viewer()->documentRtf();
+    store->click();
+    QCOMPARE(entries(library), (QMap<QString, QByteArray>{{QStringLiteral("Zeta"), document}}));
+    QCOMPARE(opened.window->windowTitle(), QStringLiteral("PELVANO - ÇALIŞMA DOSYALARI"));
+    QCOMPARE(opened.list()->titles(), QStringList{QStringLiteral("Zeta")});
+    QCOMPARE(opened.list()->currentTitle(), QStringLiteral("Zeta"));
+    QCOMPARE(opened.field("Edit6"), QStringLiteral("Zeta"));
+    QCOMPARE(opened.viewer()->toPlainText(), QStringLiteral("Yeni dilekçe"));
+    QVERIFY(!opened.viewer()->document()->isModified());
+
+    // Refused names ask nothing and store nothing.
+    library.dialogs.messages.clear();
+    for (const QString& refused : {QStringLiteral("a/b"), QString(), QStringLiteral("Ключ")}) {
+        name->setText(refused);
+        store->click();
+    }
+    QCOMPARE(library.dialogs.messages.size(), 3);
+    QCOMPARE(library.dialogs.messages[0],
+             QStringLiteral("Cannot create file \"a/b\". A name cannot contain \"/\"."));
+    QCOMPARE(entries(library).keys(), QStringList{QStringLiteral("Zeta")});
+}
+
+// Unsaved text is asked about on opening another file and on every way of closing: Yes
+// stores it under the file opened last and goes on, No drops it and goes on, Cancel keeps
+// the text, the window and the edited file's list item.
+void TestWorkingFilesWindow::unsavedTextIsAskedAbout_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<Answer>("answer");
+    for (const char* way : {"open another", "close box", "Programdan Çık"}) {
+        QTest::addRow("%s, Yes", way) << QString::fromUtf8(way) << Answer::Yes;
+        QTest::addRow("%s, No", way) << QString::fromUtf8(way) << Answer::No;
+        QTest::addRow("%s, Cancel", way) << QString::fromUtf8(way) << Answer::Cancel;
+    }
+}
+
+void TestWorkingFilesWindow::unsavedTextIsAskedAbout() {
+    QFETCH(QString, way);
+    QFETCH(Answer, answer);
     FixtureLibrary library;
     library.writeArchive(QStringLiteral("aa.dan"), content::PasswordRole::SectionArchive,
-                         {{QStringLiteral("Dilekçe"), workingFile(QStringLiteral("D"))}});
-    QStringList ran;
-    reading::CommandHandlers handlers;
-    for (const auto command :
-         {reading::WindowCommand::StoreWorkingFile, reading::WindowCommand::DeleteWorkingFile}) {
-        handlers.add(command, [&ran, command](reading::WindowAccess& window) {
-            ran << QStringLiteral("%1 %2 %3")
-                       .arg(int(command))
-                       .arg(window.state().archiveName(), window.state().currentTitle());
-        });
-    }
-    const Opened opened(library, &handlers);
+                         {{QStringLiteral("Kira"), workingFile(QStringLiteral("Kira"))},
+                          {QStringLiteral("Vekil"), workingFile(QStringLiteral("Vekil"))}});
+    const Opened opened(library);
+    QSignalSpy closed(opened.window.data(), &WorkingFilesWindow::closed);
     opened.click(0);
+    opened.viewer()->setFocus();
+    QTest::keyClicks(opened.viewer(), QStringLiteral("Ek "));
+    opened.child<QLineEdit>("Edit1")->setText(QStringLiteral("başka ad"));
+    const QByteArray edited = opened.viewer()->documentRtf();
 
-    QVERIFY(opened.child<QLineEdit>("Edit1")->isEnabled());
+    library.dialogs.answer = answer;
+    if (way == QLatin1String("open another"))
+        opened.click(1);
+    else if (way == QLatin1String("close box"))
+        opened.window->close();
+    else
+        opened.menuItem(way)->trigger();
+
+    QCOMPARE(library.dialogs.messages,
+             QStringList{QStringLiteral("Değişiklikleri kayıt edecekmisiniz Kira?")});
+    QCOMPARE(entries(library).value(QStringLiteral("Kira")),
+             answer == Answer::Yes ? edited : workingFile(QStringLiteral("Kira")));
+    const bool goesOn = answer != Answer::Cancel;
+    if (way == QLatin1String("open another")) {
+        QCOMPARE(opened.viewer()->toPlainText(), goesOn ? QStringLiteral("Vekil dilekçe metni")
+                                                        : QStringLiteral("Ek Kira dilekçe metni"));
+        QCOMPARE(opened.list()->currentTitle(),
+                 goesOn ? QStringLiteral("Vekil") : QStringLiteral("Kira"));
+        return;
+    }
+    QCOMPARE(closed.size(), goesOn ? 1 : 0);
+    if (!goesOn) {
+        QVERIFY(opened.window->isVisible());
+        QVERIFY(opened.viewer()->document()->isModified());
+    }
+}
+
+// A store that fails keeps the text, its modified flag and the window.
+void TestWorkingFilesWindow::failedStoreKeepsTheText() {
+    FixtureLibrary library;
+    library.writeArchive(QStringLiteral("aa.dan"), content::PasswordRole::SectionArchive,
+                         {{QStringLiteral("Kira"), workingFile(QStringLiteral("Kira"))}});
+    const Opened opened(library);
+    QSignalSpy closed(opened.window.data(), &WorkingFilesWindow::closed);
+    opened.click(0);
+    opened.viewer()->setFocus();
+    QTest::keyClicks(opened.viewer(), QStringLiteral("Ek "));
+    QVERIFY(setFolderWritable(library.folder(), false));
+    library.dialogs.answer = Answer::Yes;
+    opened.window->close();
     opened.child<QToolButton>("ToolButton3")->click();
-    opened.menuItem(QStringLiteral("  Dosya Sil   "))->trigger();
-    QCOMPARE(
-        ran,
-        (QStringList{
-            QStringLiteral("%1 aa.dan Dilekçe").arg(int(reading::WindowCommand::StoreWorkingFile)),
-            QStringLiteral("%1 aa.dan Dilekçe").arg(int(reading::WindowCommand::DeleteWorkingFile)),
-        }));
-    QVERIFY(!opened.child<QToolButton>("PrintPreviewButton")->isEnabled());
+    QVERIFY(setFolderWritable(library.folder(), true));
+
+    QCOMPARE(library.dialogs.messages.size(), 4);
+    QVERIFY(
+        library.dialogs.messages[1].startsWith(QStringLiteral("Cannot create file \"Kira\". ")));
+    QVERIFY(
+        library.dialogs.messages[3].startsWith(QStringLiteral("Cannot create file \"Kira\". ")));
+    QCOMPARE(closed.size(), 0);
+    QCOMPARE(opened.viewer()->toPlainText(), QStringLiteral("Ek Kira dilekçe metni"));
+    QVERIFY(opened.viewer()->document()->isModified());
+    QCOMPARE(opened.window->windowTitle(), QStringLiteral("Nivora Pelvano - Çalışma Dosyaları"));
+    QCOMPARE(entries(library).value(QStringLiteral("Kira")), workingFile(QStringLiteral("Kira")));
+}
+
+// The delete question names the entry deleted, the list's current item, whatever the name
+// field holds.
+void TestWorkingFilesWindow::deleteRemovesTheCurrentItem() {
+    FixtureLibrary library;
+    const Opened empty(library);
+    library.dialogs.answer = Answer::Yes;
+    empty.menuItem(QStringLiteral("  Dosya Sil   "))->trigger();
+    QCOMPARE(library.dialogs.messages, QStringList{});
+
+    library.writeArchive(QStringLiteral("aa.dan"), content::PasswordRole::SectionArchive,
+                         {{QStringLiteral("Kira"), workingFile(QStringLiteral("Kira"))},
+                          {QStringLiteral("Vekil"), workingFile(QStringLiteral("Vekil"))}});
+    const Opened opened(library);
+    opened.click(1);
+    opened.child<QLineEdit>("Edit1")->setText(QStringLiteral("Kira"));
+    QAction* remove = opened.menuItem(QStringLiteral("  Dosya Sil   "));
+
+    QVERIFY(setFolderWritable(library.folder(), false));
+    remove->trigger();
+    QVERIFY(setFolderWritable(library.folder(), true));
+    QCOMPARE(library.dialogs.messages.size(), 2);
+    QVERIFY(library.dialogs.messages[1].startsWith(QStringLiteral("Dosya Silinemedi\nVekil: ")));
+    QCOMPARE(opened.field("Edit1"), QStringLiteral("Kira"));
+    QCOMPARE(opened.viewer()->toPlainText(), QStringLiteral("Vekil dilekçe metni"));
+
+    library.dialogs.messages.clear();
+    remove->trigger();
+    QCOMPARE(library.dialogs.messages,
+             QStringList{QStringLiteral("Vekil  Dosyası silinecek eminmisiniz ?")});
+    QCOMPARE(entries(library).keys(), QStringList{QStringLiteral("Kira")});
+    QCOMPARE(opened.list()->titles(), QStringList{QStringLiteral("Kira")});
+    QCOMPARE(opened.field("Edit1"), QStringLiteral("Dosya silindi"));
+    QCOMPARE(opened.viewer()->toPlainText(), QString());
+}
+
+void TestWorkingFilesWindow::contextMenuEditsTheViewer() {
+    FixtureLibrary library;
+    const Opened opened(library);
+    auto* menu = opened.window->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    QVERIFY(menu);
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        items << (action->isSeparator()
+                      ? QStringLiteral("-")
+                      : action->text() + QLatin1Char(' ') + action->shortcut().toString());
+    QCOMPARE(items,
+             (QStringList{"Geri Al Ctrl+Z", "-", "Kes Ctrl+X", "Kopyala Ctrl+C", "Yapıştır Ctrl+V",
+                          "-", "Tümünü Seç Ctrl+A", "Kalın Yazı Ctrl+B", "Ara Ctrl+F"}));
+    opened.viewer()->selectAll();
+    menu->actions()[7]->trigger();
+    QVERIFY(opened.viewer()->textCursor().charFormat().fontWeight() > QFont::Normal);
+    menu->actions()[7]->trigger();
+    QCOMPARE(opened.viewer()->textCursor().charFormat().fontWeight(), QFont::Normal);
 }
 
 QTEST_MAIN(TestWorkingFilesWindow)
