@@ -5,6 +5,7 @@
 
 #include "browser/section_window.h"
 #include "content/catalogue.h"
+#include "content/password_roles.h"
 #include "reading/document_list.h"
 
 #include <QApplication>
@@ -29,17 +30,6 @@ const QStringList kTitles = {QStringLiteral("Madde 1"), QStringLiteral("Madde 2"
                              QStringLiteral("Madde 3")};
 const QColor kFocusedSelection(11, 80, 196);
 const QColor kHintBackground(0, 255, 255);
-
-content::PasswordRole archiveRole(Section section) {
-    switch (section) {
-    case Section::Tax:
-        return content::PasswordRole::TaxArchive;
-    case Section::CompanyLaw:
-        return content::PasswordRole::SectionArchive;
-    default:
-        return content::PasswordRole::StartPage;
-    }
-}
 
 // The first leaf that follows its group directly, so that one Down from the group reaches it.
 QTreeWidgetItem* firstLeafUnderAGroup(QTreeWidget* tree) {
@@ -118,7 +108,8 @@ void SectionWindowKeysHintsTest::initTestCase() {
             Entries entries;
             for (const QString& title : kTitles)
                 entries.emplace_back(title, fixtureDocument(row.archiveName(), title));
-            library_->writeArchive(row.archiveName(), archiveRole(section), entries);
+            library_->writeArchive(row.archiveName(), content::contentPasswordRole(section),
+                                   entries);
         }
     }
 }
