@@ -1,5 +1,9 @@
 #include "content/password_roles.h"
 
+#include "content/catalogue.h"
+
+#include <optional>
+
 namespace pelvano::content {
 
 namespace {
@@ -16,6 +20,21 @@ constexpr SectionPassword kContentPasswords[] = {
     {Section::SocialSecurity, PasswordRole::StartPage},
     {Section::Accountancy, PasswordRole::StartPage},
 };
+
+constexpr Section kReadingSections[] = {Section::Tax, Section::CompanyLaw, Section::SocialSecurity,
+                                        Section::Accountancy};
+
+// The reading section whose catalogue holds the archive; an editor may name one of another
+// section in a window, and it is read and written with its own section's password.
+std::optional<Section> owningSection(Section window, const QString& bareArchiveName) {
+    if (categoryByArchive(window, bareArchiveName))
+        return window;
+    for (const Section section : kReadingSections) {
+        if (categoryByArchive(section, bareArchiveName))
+            return section;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -37,7 +56,7 @@ PasswordRole archivePasswordRole(Section section, const QString& bareArchiveName
         return PasswordRole::StartPage;
     if (bareArchiveName == QLatin1String(kWorkingFilesArchive))
         return PasswordRole::SectionArchive;
-    return contentPasswordRole(section);
+    return contentPasswordRole(owningSection(section, bareArchiveName).value_or(section));
 }
 
 } // namespace pelvano::content

@@ -19,17 +19,27 @@ private slots:
             Section section;
             const char* name;
             PasswordRole content;
+            const char* category;   // empty for none
+            const char* favourites; // empty for none
         } sections[] = {
-            {Section::Tax, "tax", PasswordRole::TaxArchive},
-            {Section::CompanyLaw, "company law", PasswordRole::SectionArchive},
-            {Section::SocialSecurity, "social security", PasswordRole::StartPage},
-            {Section::Accountancy, "accountancy", PasswordRole::StartPage},
-            {Section::WorkingFiles, "working files", PasswordRole::SectionArchive},
+            {Section::Tax, "tax", PasswordRole::TaxArchive, "vukmd.dan", "populer.dan"},
+            {Section::CompanyLaw, "company law", PasswordRole::SectionArchive, "as.dan",
+             "populerS.dan"},
+            {Section::SocialSecurity, "social security", PasswordRole::StartPage, "sskmd.dan",
+             "populerSs.dan"},
+            {Section::Accountancy, "accountancy", PasswordRole::StartPage, "smmmmd.dan",
+             "populerM.dan"},
+            {Section::WorkingFiles, "working files", PasswordRole::SectionArchive, "", ""},
         };
         for (const auto& row : sections) {
-            QTest::addRow("%s: category", row.name) << row.section << "vukmd.dan" << row.content;
-            QTest::addRow("%s: favourites", row.name)
-                << row.section << "populer.dan" << row.content;
+            if (*row.category != '\0') {
+                QTest::addRow("%s: category", row.name)
+                    << row.section << row.category << row.content;
+                QTest::addRow("%s: favourites", row.name)
+                    << row.section << row.favourites << row.content;
+            }
+            QTest::addRow("%s: archive of no catalogue", row.name)
+                << row.section << "yeni.dan" << row.content;
             QTest::addRow("%s: start page", row.name)
                 << row.section << "basla.dan" << PasswordRole::StartPage;
             QTest::addRow("%s: second start page", row.name)
@@ -38,6 +48,12 @@ private slots:
                 << row.section << "BASLA.dan" << row.content;
             QTest::addRow("%s: working files", row.name)
                 << row.section << "aa.dan" << PasswordRole::SectionArchive;
+            // An editor may name an archive of another section in any window.
+            for (const auto& other : sections) {
+                if (&other != &row && *other.category != '\0')
+                    QTest::addRow("%s: %s archive", row.name, other.name)
+                        << row.section << other.category << other.content;
+            }
         }
     }
 
@@ -46,7 +62,7 @@ private slots:
         QFETCH(QString, archive);
         QFETCH(PasswordRole, role);
         QCOMPARE(archivePasswordRole(section, archive), role);
-        if (archive == QLatin1String("vukmd.dan"))
+        if (archive == QLatin1String("yeni.dan"))
             QCOMPARE(contentPasswordRole(section), role);
     }
 };
