@@ -176,8 +176,7 @@ void benchStages(const QString& path, const maintenance::EditRequest& request,
         rtf::readDocument(data, document);
         read += timer.seconds();
         timer = CpuTimer();
-        for (const maintenance::ReplacePair& pair : request.pairs)
-            maintenance::replaceInDocument(document, pair);
+        maintenance::replaceInDocument(document, request.pairs);
         replace += timer.seconds();
         timer = CpuTimer();
         const QByteArray rtf = rtf::writeDocument(document);

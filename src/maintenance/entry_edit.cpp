@@ -4,18 +4,17 @@
 
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace pelvano::maintenance {
 
 namespace {
 
-template <typename Replace> EntryCounts applyPairs(const EditRequest& request, Replace replace) {
+EntryCounts countsOf(QList<qint64> perPair, const EditRequest& request) {
     EntryCounts counts;
-    counts.changes = request.reformat.has_value();
-    for (const ReplacePair& pair : request.pairs) {
-        const qint64 count = replace(pair);
-        counts.perPair.append(count);
-        counts.changes = counts.changes || count > 0;
-    }
+    counts.changes = request.reformat.has_value() ||
+                     std::any_of(perPair.cbegin(), perPair.cend(), [](qint64 n) { return n > 0; });
+    counts.perPair = std::move(perPair);
     return counts;
 }
 
@@ -23,8 +22,10 @@ template <typename Replace> EntryCounts applyPairs(const EditRequest& request, R
 
 EntryCounts countEdits(QByteArrayView entry, const EditRequest& request) {
     QString text = rtf::plainText(entry);
-    return applyPairs(request,
-                      [&text](const ReplacePair& pair) { return replaceInText(text, pair); });
+    QList<qint64> perPair;
+    for (const ReplacePair& pair : request.pairs)
+        perPair.append(replaceInText(text, pair));
+    return countsOf(std::move(perPair), request);
 }
 
 std::optional<EditedEntry> editEntry(QByteArrayView entry, const EditRequest& request) {
@@ -36,9 +37,7 @@ std::optional<EditedEntry> editEntry(QByteArrayView entry, const EditRequest& re
     if (request.reformat)
         reformatDocument(document, *request.reformat);
     EditedEntry edited;
-    edited.counts = applyPairs(request, [&document](const ReplacePair& pair) {
-        return replaceInDocument(document, pair);
-    });
+    edited.counts = countsOf(replaceInDocument(document, request.pairs), request);
     edited.data = rtf::writeDocument(document);
     return edited;
 }

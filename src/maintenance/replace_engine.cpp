@@ -1,6 +1,5 @@
 #include "maintenance/replace_engine.h"
 
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -18,38 +17,8 @@ QList<qsizetype> matchesIn(const QString& text, const QString& find) {
     return matches;
 }
 
-} // namespace
-
-// A find text never holds a line break, so a match never leaves its block. Each block's
-// matches are replaced from its end, so the positions found before stay valid.
-qint64 replaceInDocument(QTextDocument& document, const ReplacePair& pair) {
-    if (pair.find.isEmpty())
-        return 0;
-    qint64 count = 0;
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QList<qsizetype> matches = matchesIn(block.text(), pair.find);
-        for (auto match = matches.crbegin(); match != matches.crend(); ++match) {
-            const int start = block.position() + int(*match);
-            cursor.setPosition(start + 1);
-            const QTextCharFormat format = cursor.charFormat();
-            cursor.setPosition(start);
-            cursor.setPosition(start + int(pair.find.size()), QTextCursor::KeepAnchor);
-            cursor.insertText(pair.replacement, format);
-        }
-        count += matches.size();
-    }
-    cursor.endEditBlock();
-    return count;
-}
-
-qint64 replaceInText(QString& text, const ReplacePair& pair) {
-    if (pair.find.isEmpty())
-        return 0;
-    const QList<qsizetype> matches = matchesIn(text, pair.find);
-    if (matches.isEmpty())
-        return 0;
+// The text with each match replaced.
+QString replacedAt(const QString& text, const QList<qsizetype>& matches, const ReplacePair& pair) {
     QString result;
     result.reserve(text.size() + matches.size() * (pair.replacement.size() - pair.find.size()));
     qsizetype copied = 0;
@@ -58,7 +27,44 @@ qint64 replaceInText(QString& text, const ReplacePair& pair) {
         copied = at + pair.find.size();
     }
     result.append(QStringView(text).mid(copied));
-    text = std::move(result);
+    return result;
+}
+
+} // namespace
+
+// The document's raw text is searched once per pair and kept in step with the edits; its
+// positions are the document's. Matches are replaced from the last, so the positions found
+// before stay valid.
+QList<qint64> replaceInDocument(QTextDocument& document, const QList<ReplacePair>& pairs) {
+    QList<qint64> counts;
+    QString text = document.toRawText();
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (const ReplacePair& pair : pairs) {
+        const QList<qsizetype> matches =
+            pair.find.isEmpty() ? QList<qsizetype>() : matchesIn(text, pair.find);
+        for (auto match = matches.crbegin(); match != matches.crend(); ++match) {
+            const int start = int(*match);
+            cursor.setPosition(start + 1);
+            const QTextCharFormat format = cursor.charFormat();
+            cursor.setPosition(start);
+            cursor.setPosition(start + int(pair.find.size()), QTextCursor::KeepAnchor);
+            cursor.insertText(pair.replacement, format);
+        }
+        if (!matches.isEmpty())
+            text = replacedAt(text, matches, pair);
+        counts.append(matches.size());
+    }
+    cursor.endEditBlock();
+    return counts;
+}
+
+qint64 replaceInText(QString& text, const ReplacePair& pair) {
+    if (pair.find.isEmpty())
+        return 0;
+    const QList<qsizetype> matches = matchesIn(text, pair.find);
+    if (!matches.isEmpty())
+        text = replacedAt(text, matches, pair);
     return matches.size();
 }
 

@@ -19,12 +19,13 @@ struct ReformatValues {
     int pointSize = 0;
 };
 
-// Replaces the occurrences of the pair's find text in the document, left to right: exact,
+// Replaces the occurrences of each pair's find text in the document, left to right: exact,
 // case-sensitive, inside words too; the search resumes after each inserted replacement, so
 // what a replacement brings in is never matched again and the edit always ends. The inserted
-// text takes the format of the match's first character. Returns the number of replacements;
-// an empty find text replaces nothing.
-qint64 replaceInDocument(QTextDocument& document, const ReplacePair& pair);
+// text takes the format of the match's first character. The pairs go in order, each on the
+// result of the ones before. Returns the number of replacements of each pair; an empty find
+// text replaces nothing.
+QList<qint64> replaceInDocument(QTextDocument& document, const QList<ReplacePair>& pairs);
 
 // The same edit on plain text: the count it makes is the count replaceInDocument makes on
 // the document of that text.

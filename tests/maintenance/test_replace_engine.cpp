@@ -72,6 +72,9 @@ void ReplaceEngineTest::replacesAsTheViewerShows_data() {
     QTest::newRow("pairs in order, each on the result of the one before")
         << QByteArray("ab ab") << QList<ReplacePair>{{"a", "b"}, {"bb", "c"}, {"x", "y"}} << "c c"
         << QList<qint64>{2, 2, 0};
+    QTest::newRow("table cells")
+        << QByteArray("KDV\\par\\trowd\\cellx2000\\cellx4000 a KDV\\cell KDV\\cell\\row son KDV")
+        << QList<ReplacePair>{{"KDV", "ÖTV"}} << "ÖTV\na ÖTV\n\nÖTV\n\nson ÖTV" << QList<qint64>{4};
     QTest::newRow("per paragraph")
         << QByteArray("bir\\par iki bir") << QList<ReplacePair>{{"bir", "1"}} << "1\niki 1"
         << QList<qint64>{2};
@@ -98,8 +101,8 @@ void ReplaceEngineTest::replacesAsTheViewerShows() {
 void ReplaceEngineTest::replacementTakesTheFormatOfTheMatchStart() {
     QTextDocument document;
     QVERIFY(rtf::readDocument(richText("x {\\b Ka}nun {\\cf1 kan}{\\i un}"), document));
-    QCOMPARE(replaceInDocument(document, {"Kanun", "Yasa"}), 1);
-    QCOMPARE(replaceInDocument(document, {"kanun", "yasa"}), 1);
+    QCOMPARE(replaceInDocument(document, {{"Kanun", "Yasa"}, {"kanun", "yasa"}}),
+             (QList<qint64>{1, 1}));
 
     QTextDocument readBack;
     QVERIFY(rtf::readDocument(rtf::writeDocument(document), readBack));
