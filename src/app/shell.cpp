@@ -126,8 +126,8 @@ QWidget* Shell::openWindow(content::Section section) const {
 void Shell::OpenUpdateWindow() {
     QString error;
     auto request = update::makeUpdateRequest(context_.programFolder, *context_.settings, &error);
-    auto* window = new update::UpdateWindow(
-        std::move(request), error, context_.settings->bannerTextWithPhone(), *context_.dialogs);
+    auto* window =
+        new update::UpdateWindow(std::move(request), error, *context_.settings, *context_.dialogs);
     opened_.emplace_back(window);
     connect(window, &update::UpdateWindow::closeRequested, this, [this, window] {
         window->deleteLater();

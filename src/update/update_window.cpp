@@ -25,6 +25,7 @@ constexpr char kInstruction[] =
 const QColor kBackground(46, 83, 114);
 const QColor kText(210, 255, 249);
 constexpr int kFirstPanelWidth = 250;
+constexpr int kSecondPanelWidth = UpdateWindow::kClientWidth - kFirstPanelWidth;
 
 QPushButton* boldButton(const char* objectName, const char* text, QWidget* parent) {
     auto* button = new QPushButton(QString::fromUtf8(text), parent);
@@ -45,7 +46,7 @@ QString byteProgress(const QString& file, qint64 received, qint64 total) {
 } // namespace
 
 UpdateWindow::UpdateWindow(std::optional<UpdateRequest> request, QString requestError,
-                           const QString& bannerTextWithPhone, dialogs::UserDialogs& dialogs,
+                           const content::InstallSettings& settings, dialogs::UserDialogs& dialogs,
                            QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), dialogs_(dialogs),
       requestError_(std::move(requestError)) {
@@ -84,11 +85,12 @@ UpdateWindow::UpdateWindow(std::optional<UpdateRequest> request, QString request
     stop_ = boldButton("StopButton", "Durdur", this);
     stop_->hide();
     close_ = boldButton("Button3", "KAPAT", this);
-    status_ = new reading::PanelStatusBar({kFirstPanelWidth, 0}, this);
+    status_ = new reading::PanelStatusBar({kFirstPanelWidth, kSecondPanelWidth}, this);
     status_->setObjectName(QStringLiteral("StatusBar1"));
     status_->setSizeGripEnabled(false);
-    status_->setPanelText(0, bannerTextWithPhone);
-    status_->setPanelText(1, bannerTextWithPhone + u' ' + QString::fromUtf8(reading::kVersionText));
+    status_->setPanelText(0, settings.bannerText());
+    status_->setPanelText(1, settings.bannerTextWithPhone() + u' ' +
+                                 QString::fromUtf8(reading::kVersionText));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(start_);

@@ -34,8 +34,9 @@ public:
     static constexpr int kClientHeight = 218;
 
     // Without a request (an unusable update address) the start button tells `requestError`.
+    // The status bar shows the maker's banner texts from `settings`.
     UpdateWindow(std::optional<UpdateRequest> request, QString requestError,
-                 const QString& bannerTextWithPhone, dialogs::UserDialogs& dialogs,
+                 const content::InstallSettings& settings, dialogs::UserDialogs& dialogs,
                  QWidget* parent = nullptr);
     ~UpdateWindow() override;
     UpdateWindow(const UpdateWindow&) = delete;

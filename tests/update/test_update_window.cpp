@@ -65,8 +65,8 @@ UpdateWindowTest::makeWindow(testing::UpdateFixture& fixture) {
         fixture.writeServed(name, {{QStringLiteral("Belge"), "yeni ve daha uzun"}});
     }
     dialogs_.messages.clear();
-    auto window = std::make_unique<update::UpdateWindow>(
-        fixture.request(kNames), QString(), fixture.settings().bannerTextWithPhone(), dialogs_);
+    auto window = std::make_unique<update::UpdateWindow>(fixture.request(kNames), QString(),
+                                                         fixture.settings(), dialogs_);
     window->show();
     return window;
 }
@@ -97,6 +97,7 @@ void UpdateWindowTest::texts() {
     }
     QVERIFY(!child<QPushButton>(*window, "StopButton")->isVisible());
     auto* status = child<reading::PanelStatusBar>(*window, "StatusBar1");
+    QCOMPARE(status->panelText(0), fixture.settings().bannerText());
     QCOMPARE(status->panelText(1), fixture.settings().bannerTextWithPhone() +
                                        QStringLiteral("  Version: 5.6 Guncelleme: 0"));
 }
