@@ -39,6 +39,14 @@ std::optional<QByteArray> readEntry(zip_t* zip, zip_uint64_t index, const Archiv
         return failure(error, QStringLiteral("The entry declares %1 bytes, more than the %2 read")
                                   .arg(stat.size)
                                   .arg(std::min(maxSize, kMaxEntrySize)));
+    // libzip leaks the archive's source when asked to open an entry it cannot decrypt or
+    // inflate, so such an entry is refused before it is opened.
+    if (((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
+         !zip_encryption_method_supported(stat.encryption_method, 0)) ||
+        ((stat.valid & ZIP_STAT_COMP_METHOD) &&
+         !zip_compression_method_supported(stat.comp_method, 0)))
+        return failure(error, QStringLiteral("The entry's encryption or compression is not "
+                                             "supported"));
     const qint64 declared = qint64(stat.size);
     const char* secret = password.isEmpty() ? nullptr : password.bytes().constData();
     const ZipFile file(zip_fopen_index_encrypted(zip, index, 0, secret));

@@ -26,3 +26,8 @@ pelvano_test(test_archive_reader
   SOURCES test_archive_reader.cpp
   LIBS pelvano_archive_test_support PkgConfig::LIBZIP
   LABELS content)
+
+pelvano_test(test_archive_fuzz_cases
+  SOURCES test_archive_fuzz_cases.cpp
+  LIBS pelvano_archive_test_support
+  LABELS content)
