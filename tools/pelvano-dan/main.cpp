@@ -31,8 +31,8 @@ ExitStatus run(const Invocation& invocation) {
         if (handler.command == invocation.command)
             return handler.run(invocation);
     }
-    return writeOutput(withExportUsage(withSearchUsage(usageText())).toUtf8() + '\n') ? Success
-                                                                                      : Failure;
+    const QString usage = withReplaceUsage(withExportUsage(withSearchUsage(usageText())));
+    return writeOutput(usage.toUtf8() + '\n') ? Success : Failure;
 }
 
 } // namespace

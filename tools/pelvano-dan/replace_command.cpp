@@ -223,4 +223,15 @@ int runReplace(int argc, char** argv) {
     return replace(std::get<ReplaceOptions>(parsed));
 }
 
+QString withReplaceUsage(QString usage) {
+    const qsizetype at = usage.indexOf(QLatin1String("\n\nThe password"));
+    return usage.insert(
+        at < 0 ? usage.size() : at,
+        QStringLiteral(
+            "\n  replace [--dry-run] [--first-row N] [--force] ARCHIVE... --list FILE\n"
+            "                           replace each find text of the list's column 1\n"
+            "                           by column 2 (.csv, .xlsx, .xls) in every document;\n"
+            "                           prints each row's count; writes nothing on failure"));
+}
+
 } // namespace pelvano::tool

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace pelvano::tool {
 
 // "replace [--dry-run] [--first-row N] [--force] ARCHIVE... --list FILE" after the global
@@ -7,5 +9,7 @@ namespace pelvano::tool {
 // it is told apart before the tool makes its core application.
 bool isReplaceCommand(int argc, char** argv);
 int runReplace(int argc, char** argv);
+// The usage text with the replace command among the others.
+QString withReplaceUsage(QString usage);
 
 } // namespace pelvano::tool
