@@ -104,8 +104,8 @@ void benchTables() {
     const QByteArray smallTable = tableDocument(kSmallTableRows);
     const QByteArray largeTable = tableDocument(kLargeTableRows);
     QTextDocument document;
-    const double small = bestSeconds([&] { pelvano::rtf::readDocument(smallTable, document); }, 1);
-    const double large = bestSeconds([&] { pelvano::rtf::readDocument(largeTable, document); }, 1);
+    const double small = bestSeconds([&] { pelvano::rtf::readDocument(smallTable, document); });
+    const double large = bestSeconds([&] { pelvano::rtf::readDocument(largeTable, document); });
     std::printf("tables into QTextDocument: %d rows %.0f ms, %d rows %.0f ms (%.1fx for %dx "
                 "the cells)\n",
                 kSmallTableRows, small * 1e3, kLargeTableRows, large * 1e3, large / small,
