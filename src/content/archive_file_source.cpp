@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -57,7 +58,7 @@ zip_int64_t ArchiveFileSource::handle(void* data, zip_uint64_t length, zip_sourc
     case ZIP_SOURCE_ERROR:
         return zip_error_to_data(&error_, data, length);
     case ZIP_SOURCE_SEEK:
-        return file_ ? seek(*file_, data, length) : fail(ZIP_ER_SEEK, EBADF);
+        return file_ ? seek(*file_, size_, data, length) : fail(ZIP_ER_SEEK, EBADF);
     case ZIP_SOURCE_TELL:
         return file_ ? file_->pos() : fail(ZIP_ER_TELL, EBADF);
     case ZIP_SOURCE_BEGIN_WRITE:
@@ -65,7 +66,8 @@ zip_int64_t ArchiveFileSource::handle(void* data, zip_uint64_t length, zip_sourc
     case ZIP_SOURCE_WRITE:
         return write(data, length);
     case ZIP_SOURCE_SEEK_WRITE:
-        return output_ ? seek(output_->device(), data, length) : fail(ZIP_ER_SEEK, EBADF);
+        return output_ ? seek(output_->device(), writtenSize_, data, length)
+                       : fail(ZIP_ER_SEEK, EBADF);
     case ZIP_SOURCE_TELL_WRITE:
         return output_ ? output_->device().pos() : fail(ZIP_ER_TELL, EBADF);
     case ZIP_SOURCE_COMMIT_WRITE:
@@ -96,9 +98,12 @@ zip_int64_t ArchiveFileSource::stat(void* data, zip_uint64_t length) {
     return sizeof(zip_stat_t);
 }
 
-zip_int64_t ArchiveFileSource::seek(QFile& device, void* data, zip_uint64_t length) {
-    const zip_int64_t target = zip_source_seek_compute_offset(
-        zip_uint64_t(device.pos()), zip_uint64_t(device.size()), data, length, &error_);
+// The size is the caller's: asking the file costs a system call, and libzip seeks several
+// times for every entry it copies or writes.
+zip_int64_t ArchiveFileSource::seek(QFile& device, zip_uint64_t size, void* data,
+                                    zip_uint64_t length) {
+    const zip_int64_t target =
+        zip_source_seek_compute_offset(zip_uint64_t(device.pos()), size, data, length, &error_);
     if (target < 0)
         return -1;
     return device.seek(target) ? 0 : fail(ZIP_ER_SEEK, EINVAL);
@@ -114,12 +119,17 @@ zip_int64_t ArchiveFileSource::read(void* data, zip_uint64_t length) {
 zip_int64_t ArchiveFileSource::write(const void* data, zip_uint64_t length) {
     if (!output_)
         return fail(ZIP_ER_WRITE, EBADF);
-    const qint64 count = output_->device().write(static_cast<const char*>(data), qint64(length));
-    return count == qint64(length) ? count : fail(ZIP_ER_WRITE, errno);
+    QFile& device = output_->device();
+    const qint64 count = device.write(static_cast<const char*>(data), qint64(length));
+    if (count != qint64(length))
+        return fail(ZIP_ER_WRITE, errno);
+    writtenSize_ = std::max(writtenSize_, zip_uint64_t(device.pos()));
+    return count;
 }
 
 zip_int64_t ArchiveFileSource::beginWrite() {
     output_ = std::make_unique<AtomicFileWrite>(path_);
+    writtenSize_ = 0;
     QString reason;
     if (output_->open(&reason))
         return 0;

@@ -41,7 +41,7 @@ private:
                                 zip_source_cmd_t command);
     zip_int64_t handle(void* data, zip_uint64_t length, zip_source_cmd_t command);
     zip_int64_t stat(void* data, zip_uint64_t length);
-    zip_int64_t seek(QFile& device, void* data, zip_uint64_t length);
+    zip_int64_t seek(QFile& device, zip_uint64_t size, void* data, zip_uint64_t length);
     zip_int64_t read(void* data, zip_uint64_t length);
     zip_int64_t write(const void* data, zip_uint64_t length);
     zip_int64_t beginWrite();
@@ -56,6 +56,7 @@ private:
     zip_uint64_t size_ = 0;
     time_t modified_ = 0;
     std::unique_ptr<AtomicFileWrite> output_;
+    zip_uint64_t writtenSize_ = 0; // the end of what has been written to output_
     BeforeCommit beforeCommit_;
     zip_error_t error_{};
     QString writeFailure_;
