@@ -4,6 +4,7 @@
 #include "browser/section_profile.h"
 #include "content/program_folder.h"
 #include "launcher.h"
+#include "maintenance/editor_commands.h"
 #include "output/mail_client.h"
 #include "output/output_commands.h"
 #include "reading/window_access.h"
@@ -72,6 +73,7 @@ std::optional<int> Program::start(const QStringList& arguments, const QString& e
     output::addOutputCommands(
         commandHandlers_,
         {.settings = &*settings_, .mail = mail_.get(), .openHelp = [this] { shell_->OpenHelp(); }});
+    maintenance::addEditorCommands(commandHandlers_, programFolder_, *settings_);
 
     reading::SectionContext context{programFolder_, &*settings_, nullptr, &dialogs_};
     context.commands = &commandHandlers_;

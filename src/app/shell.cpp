@@ -23,6 +23,7 @@ Shell::Shell(Launcher& launcher, QDialog& aboutBox, SectionWindowFactory& window
     : QObject(parent), launcher_(launcher), aboutBox_(aboutBox), windows_(windows),
       context_(context) {
     context_.navigator = this;
+    context_.editorMarks = &editorMarks_;
     // The launcher hides while a section window is open, so the last visible window going
     // away must not end the program: the launcher's closing does.
     QApplication::setQuitOnLastWindowClosed(false);

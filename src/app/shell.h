@@ -65,6 +65,8 @@ private:
     QDialog& aboutBox_;
     SectionWindowFactory& windows_;
     reading::SectionContext context_;
+    // The editors' marks outlive every window of the run.
+    reading::EditorMarks editorMarks_;
     QPointer<QWidget> current_;
     content::Section currentSection_ = content::Section::Tax;
     quint64 currentOpening_ = 0;

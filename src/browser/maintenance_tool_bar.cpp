@@ -2,18 +2,52 @@
 
 #include "reading/command_binder.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+
+#include <functional>
 
 namespace pelvano::browser {
 namespace {
 
-QLineEdit* addField(QToolBar* bar, const QString& name, int width) {
+constexpr int kArchiveFieldWidth = 120;
+constexpr int kTitleFieldWidth = 240;
+constexpr int kReplaceFieldWidth = 120;
+
+QLineEdit* makeField(QToolBar* bar, const QString& name, int width) {
     auto* field = new QLineEdit(bar);
     field->setObjectName(name);
     field->setFixedWidth(width);
-    field->setEnabled(false);
-    bar->addWidget(field);
     return field;
+}
+
+QAction* findAction(const QList<QObject*>& made, const char* name) {
+    for (QObject* object : made) {
+        if (object->objectName() == QLatin1String(name))
+            return qobject_cast<QAction*>(object);
+    }
+    return nullptr;
+}
+
+// Before the action named `before`, or at the end when the window has no such command.
+void insertBefore(QToolBar* bar, const QList<QObject*>& made, const char* before, QWidget* widget) {
+    if (QAction* action = findAction(made, before))
+        bar->insertWidget(action, widget);
+    else
+        bar->addWidget(widget);
+}
+
+void addHiddenItem(QWidget* box, const HiddenItem& item, std::function<void()> run) {
+    auto* action = new QAction(QString::fromUtf8(item.caption), box);
+    action->setObjectName(QString::fromUtf8(item.name));
+    action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(action, &QAction::triggered, box, std::move(run));
+    // On the box, not in a menu: its shortcut works while the box (or its line edit) has
+    // the focus, and no menu ever shows it.
+    box->addAction(action);
 }
 
 } // namespace
@@ -23,10 +57,43 @@ MaintenanceToolBar::MaintenanceToolBar(const ControlNames& names,
     : QToolBar(parent) {
     setObjectName(QString::fromUtf8(names.maintenanceToolBar));
     setMovable(false);
-    archiveNameField_ = addField(this, QStringLiteral("Edit2"), 120);
-    titleField_ = addField(this, QString::fromUtf8(names.titleField), 240);
-    commands.addAll(reading::CommandPlace::MaintenanceBar, this);
+    archiveNameField_ = makeField(this, QStringLiteral("Edit2"), kArchiveFieldWidth);
+    archiveNameField_->setEnabled(false);
+    addWidget(archiveNameField_);
+    titleField_ = makeField(this, QString::fromUtf8(names.titleField), kTitleFieldWidth);
+    titleField_->setEnabled(false);
+    addWidget(titleField_);
+    const QList<QObject*> made = commands.addAll(reading::CommandPlace::MaintenanceBar, this);
+
+    insertBefore(this, made, "JvgBitBtn3",
+                 makeField(this, QString::fromUtf8(names.findField), kReplaceFieldWidth));
+    insertBefore(this, made, "JvgBitBtn3",
+                 makeField(this, QString::fromUtf8(names.replacementField), kReplaceFieldWidth));
+    auto* wholeWords = new QCheckBox(QStringLiteral("Sadece Kelime"), this);
+    wholeWords->setObjectName(QStringLiteral("CheckBox4"));
+    insertBefore(this, made, "JvgBitBtn4", wholeWords);
+    auto* counter = new QLabel(QStringLiteral("Sayı"), this);
+    counter->setObjectName(QStringLiteral("Label2"));
+    insertBefore(this, made, "BitBtn1", counter);
     hide();
+}
+
+void MaintenanceToolBar::listenForEditorKeys(QWidget* wordBox, const EditorKeys& keys,
+                                             reading::EditorMarks::Marks* marks) {
+    reading::EditorMarks::Marks* kept = marks ? marks : &ownMarks_;
+    addHiddenItem(wordBox, keys.armA, [kept] { kept->armedA = true; });
+    addHiddenItem(wordBox, keys.armB, [kept] { kept->armedB = true; });
+    addHiddenItem(wordBox, keys.open, [this, kept] {
+        if (kept->armedA && kept->armedB)
+            openEditorMode();
+    });
+}
+
+void MaintenanceToolBar::openEditorMode() {
+    archiveNameField_->setEnabled(true);
+    titleField_->setEnabled(true);
+    show();
+    emit editorModeOpened();
 }
 
 } // namespace pelvano::browser

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "browser/section_profile.h"
+#include "reading/section_context.h"
 
 #include <QToolBar>
 
+class QCheckBox;
+class QLabel;
 class QLineEdit;
 
 namespace pelvano::reading {
@@ -13,8 +16,8 @@ class CommandBinder;
 namespace pelvano::browser {
 
 // The editors' tool bar, hidden from readers. It shows the window's archive-name field and
-// title field (the archive on screen and the document last opened) and the editors'
-// commands of the window's table.
+// title field (the archive on screen and the document last opened), the editors' commands
+// of the window's table and the replacement's fields, in the window's order.
 class MaintenanceToolBar final : public QToolBar {
     Q_OBJECT
 public:
@@ -26,9 +29,20 @@ public:
     QLineEdit* archiveNameField() const { return archiveNameField_; }
     QLineEdit* titleField() const { return titleField_; }
 
+    // Puts the key sequence on the word box: hidden items arm the marks, the opening item
+    // opens the editors' mode once both are set. Null marks live as long as this bar.
+    void listenForEditorKeys(QWidget* wordBox, const EditorKeys& keys,
+                             reading::EditorMarks::Marks* marks);
+    // Shows the bar with its fields and commands usable; editorModeOpened tells the window.
+    void openEditorMode();
+
+signals:
+    void editorModeOpened();
+
 private:
     QLineEdit* archiveNameField_;
     QLineEdit* titleField_;
+    reading::EditorMarks::Marks ownMarks_;
 };
 
 } // namespace pelvano::browser

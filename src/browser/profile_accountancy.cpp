@@ -25,6 +25,8 @@ const SectionProfile kAccountancy{
         .searchButton = "JvSpeedButton1",
         .listHeader = "StaticText3",
         .titleField = "Edit3",
+        .findField = "Edit7",
+        .replacementField = "Edit8",
     }),
     .menus =
         {
@@ -59,6 +61,7 @@ const SectionProfile kAccountancy{
                .hasFindCommand = true,
                .hasPasteCommand = false},
     .colours = kColours,
+    .editorKeys = parts::editorKeys("A21"),
 };
 
 } // namespace pelvano::browser::profiles

@@ -21,6 +21,8 @@ const SectionProfile kCompanyLaw{
         .searchButton = "tfXPButton19",
         .listHeader = "StaticText1",
         .titleField = "Edit6",
+        .findField = "Edit5",
+        .replacementField = "Edit7",
     }),
     .menus =
         {
@@ -54,6 +56,7 @@ const SectionProfile kCompanyLaw{
     .unticksActiveOnLoad = true,
     .viewer = parts::kReadOnlyViewer,
     .colours = kColours,
+    .editorKeys = parts::editorKeys("A21"),
 };
 
 } // namespace pelvano::browser::profiles

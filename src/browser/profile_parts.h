@@ -22,6 +22,14 @@ inline constexpr MenuCommand kLauncherItem = {"Ana Menü",
 inline constexpr reading::ViewerOptions kReadOnlyViewer = {
     .readOnly = true, .findWholeWords = false, .hasFindCommand = true, .hasPasteCommand = true};
 
+// The editors' key sequence, the same chords in every window: two Ctrl+Alt chords arm, a Ctrl
+// chord opens. None is used elsewhere in a reading window, nor by the word box's line edit.
+constexpr EditorKeys editorKeys(const char* armBName) {
+    return {.armA = {"A1", "Aç", "Ctrl+Alt+K"},
+            .armB = {armBName, "Aç2", "Ctrl+Alt+P"},
+            .open = {"AA1", "Aç Aç", "Ctrl+J"}};
+}
+
 // The control names of the company-law, social-security and accountancy windows, which
 // differ only in these.
 struct SideWindowNames {
@@ -30,6 +38,8 @@ struct SideWindowNames {
     const char* searchButton;
     const char* listHeader;
     const char* titleField;
+    const char* findField;
+    const char* replacementField;
 };
 
 constexpr ControlNames sideWindowNames(const SideWindowNames& own) {
@@ -47,6 +57,8 @@ constexpr ControlNames sideWindowNames(const SideWindowNames& own) {
         .listHeader = own.listHeader,
         .maintenanceToolBar = "ToolBar4",
         .titleField = own.titleField,
+        .findField = own.findField,
+        .replacementField = own.replacementField,
         .deleteButton = "tfXPButton22",
         .removeAllFavourites = "mPoplerKaytlarSil1",
     };

@@ -20,6 +20,8 @@ const SectionProfile kSocialSecurity{
         .searchButton = "tfXPButton19",
         .listHeader = "StaticText1",
         .titleField = "Edit6",
+        .findField = "Edit5",
+        .replacementField = "Edit7",
     }),
     .menus =
         {
@@ -52,6 +54,7 @@ const SectionProfile kSocialSecurity{
     .unticksActiveOnLoad = false,
     .viewer = parts::kReadOnlyViewer,
     .colours = kColours,
+    .editorKeys = parts::editorKeys("A21"),
 };
 
 } // namespace pelvano::browser::profiles

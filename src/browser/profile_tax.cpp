@@ -35,6 +35,8 @@ const SectionProfile kTax{
             .listHeader = "StaticText1",
             .maintenanceToolBar = "ToolBar3",
             .titleField = "Edit4",
+            .findField = "Edit5",
+            .replacementField = "Edit6",
             .deleteButton = "JvgBitBtn2",
             .removeAllFavourites = "amamnSil1",
         },
@@ -71,6 +73,7 @@ const SectionProfile kTax{
                .hasFindCommand = true,
                .hasPasteCommand = true},
     .colours = kColours,
+    .editorKeys = parts::editorKeys("Ac2"),
 };
 
 } // namespace pelvano::browser::profiles

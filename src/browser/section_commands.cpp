@@ -12,7 +12,7 @@ using reading::CommandLook;
 using reading::CommandPlace;
 using reading::WindowCommand;
 
-constexpr std::size_t kCommandCount = 18;
+constexpr std::size_t kCommandCount = 22;
 using CommandTable = std::array<CommandLook, kCommandCount>;
 
 CommandLook button(WindowCommand command, const char* name, const char* hint, int picture) {
@@ -69,6 +69,13 @@ CommandTable makeTable(const SectionProfile& profile) {
         item(WindowCommand::Settings, CommandPlace::MenuBar, "", menus.settings),
         item(WindowCommand::StoreEntry, CommandPlace::MaintenanceBar, "JvgBitBtn1", "Sakla"),
         item(WindowCommand::DeleteEntry, CommandPlace::MaintenanceBar, names.deleteButton, "Sil"),
+        item(WindowCommand::Replace, CommandPlace::MaintenanceBar, "JvgBitBtn3", "Değiştir"),
+        item(WindowCommand::ReplaceAll, CommandPlace::MaintenanceBar, "JvgBitBtn4",
+             "Hepsini Değiştir"),
+        item(WindowCommand::ReplaceList, CommandPlace::MaintenanceBar, "JvgBitBtn5",
+             "Listeden Değiştir"),
+        item(WindowCommand::InsertPicture, CommandPlace::MaintenanceBar, "BitBtn1",
+             "Dış Veri Ekle"),
     }};
 }
 

@@ -45,6 +45,8 @@ struct ControlNames {
     const char* listHeader;
     const char* maintenanceToolBar;
     const char* titleField;
+    const char* findField;        // the replacement's find text
+    const char* replacementField; // and its replacement
     const char* deleteButton;
     const char* removeAllFavourites;
 };
@@ -72,6 +74,22 @@ struct MenuCaptions {
     bool categoryMenuEndsWithExit; // separator and "Çıkış"
 };
 
+// An item of the search-word box's context menu that no menu shows: its shortcut runs it
+// while the box has the focus.
+struct HiddenItem {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+};
+
+// The key sequence of the editors' mode: two arming items in either order, then the opening
+// one.
+struct EditorKeys {
+    HiddenItem armA;
+    HiddenItem armB;
+    HiddenItem open;
+};
+
 struct SectionProfile {
     content::Section section;
     const char* caption;
@@ -96,6 +114,7 @@ struct SectionProfile {
     reading::ViewerOptions viewer;
     // Which controls take which appearance colour.
     std::span<const settings::ColourTarget> colours;
+    EditorKeys editorKeys;
 };
 
 const SectionProfile& sectionProfile(content::Section section);

@@ -119,6 +119,13 @@ void SectionWindow::buildWidgets() {
     auto* formatBar = new reading::FormatBar(viewer_, context_.dialogs, central);
     formatBar->hide();
     column->addWidget(formatBar);
+    maintenance_->listenForEditorKeys(searchBar_->wordBox(), profile_.editorKeys,
+                                      context_.editorMarks ? &context_.editorMarks->of(section_)
+                                                           : nullptr);
+    connect(maintenance_, &MaintenanceToolBar::editorModeOpened, this, [this, formatBar] {
+        formatBar->show();
+        viewer_->setReadOnly(false);
+    });
 
     auto* strip = new QFrame(central);
     strip->setObjectName(QString::fromUtf8(profile_.names.separatorStrip));

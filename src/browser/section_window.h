@@ -64,6 +64,7 @@ public:
     reading::DocumentViewer& viewer() override { return *viewer_; }
     reading::DocumentList& documentList() override { return *list_; }
     dialogs::UserDialogs& dialogs() override { return *context_.dialogs; }
+    void openCurrentItem() override { ListBox1Click(); }
     QWidget* widget() override { return this; }
 
 signals:

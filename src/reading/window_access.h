@@ -24,6 +24,8 @@ public:
     virtual DocumentViewer& viewer() = 0;
     virtual DocumentList& documentList() = 0;
     virtual dialogs::UserDialogs& dialogs() = 0;
+    // Opens the document list's current item into the viewer, as a click on it does.
+    virtual void openCurrentItem() = 0;
     // The parent for messages and dialogs.
     virtual QWidget* widget() = 0;
 };

@@ -30,6 +30,7 @@ enum class WindowCommand {
     Replace,
     ReplaceAll,
     ReplaceList,
+    InsertPicture,
     StoreWorkingFile,
     DeleteWorkingFile,
 };

@@ -1,0 +1,93 @@
+#include "maintenance/editor_commands.h"
+
+#include "content/content_archive.h"
+#include "content/entry_writer.h"
+#include "content/install_settings.h"
+#include "content/password_roles.h"
+#include "dialogs/user_dialogs.h"
+#include "maintenance/entry_relisting.h"
+#include "maintenance/picture_insert.h"
+#include "reading/command_handlers.h"
+#include "reading/document_list.h"
+#include "reading/document_viewer.h"
+#include "reading/status_texts.h"
+#include "reading/window_access.h"
+#include "reading/window_state.h"
+
+namespace pelvano::maintenance {
+namespace {
+
+using dialogs::UserDialogs;
+
+bool confirmed(reading::WindowAccess& window, const QString& question) {
+    return window.dialogs().askYesNoCancel(window.widget(), question) == UserDialogs::Answer::Yes;
+}
+
+void inform(reading::WindowAccess& window, const QString& text) {
+    window.dialogs().inform(window.widget(), text);
+}
+
+// "Sakla": the viewer's document, as RTF from memory, under the title field's name. The
+// modified mark clears only once the archive holds it.
+void storeEntry(reading::WindowAccess& window, const QString& programFolder,
+                const content::InstallSettings& settings) {
+    const QString title = window.state().currentTitle();
+    const QString archiveName = window.state().archiveName();
+    if (!confirmed(window, title + QStringLiteral("  Dosyası Eklenecek eminmisiniz ?")))
+        return;
+    QString refused;
+    if (!content::checkEntryName(title, &refused)) {
+        inform(window, QStringLiteral("Cannot create file \"%1\". %2").arg(title, refused));
+        return;
+    }
+    content::ContentArchive archive(programFolder);
+    if (!archive.OpenArchive(archiveName)) {
+        inform(window, reading::couldNotOpenText(archiveName));
+        return;
+    }
+    const content::PasswordRole role = content::archivePasswordRole(window.section(), archiveName);
+    if (!archive.AddEntry(title, window.viewer().documentRtf(), settings.password(role))) {
+        inform(window, archive.errorString());
+        return;
+    }
+    window.viewer().document()->setModified(false);
+
+    const Relisting& relisting = relistingOf(window.section());
+    const bool startPage = content::isStartPageArchive(archiveName);
+    if (!relisting.everyArchive && !startPage)
+        return;
+    if (relistArchive(window, archive, archiveName, relisting.order) && startPage &&
+        relisting.opensFirst)
+        window.openCurrentItem();
+}
+
+// "Sil": the list's current item, named in the question, from the archive-name field's
+// archive; the list is read again and the viewer stays empty.
+void deleteEntry(reading::WindowAccess& window, const QString& programFolder) {
+    const QString item = window.documentList().currentTitle();
+    if (item.isEmpty() ||
+        !confirmed(window, item + QStringLiteral("  Dosyası silinecek eminmisiniz ?")))
+        return;
+    const QString archiveName = window.state().archiveName();
+    content::ContentArchive archive(programFolder);
+    if (!archive.OpenArchive(archiveName) || !archive.DeleteEntries({item}))
+        inform(window, QStringLiteral("Dosya Silinemedi"));
+    relistArchive(window, archive, archiveName, relistingOf(window.section()).order);
+}
+
+} // namespace
+
+void addEditorCommands(reading::CommandHandlers& handlers, const QString& programFolder,
+                       const content::InstallSettings& settings) {
+    handlers.add(reading::WindowCommand::StoreEntry,
+                 [programFolder, &settings](reading::WindowAccess& window) {
+                     storeEntry(window, programFolder, settings);
+                 });
+    handlers.add(
+        reading::WindowCommand::DeleteEntry,
+        [programFolder](reading::WindowAccess& window) { deleteEntry(window, programFolder); });
+    handlers.add(reading::WindowCommand::InsertPicture,
+                 [](reading::WindowAccess& window) { insertPicture(window); });
+}
+
+} // namespace pelvano::maintenance
