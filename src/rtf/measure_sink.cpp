@@ -30,15 +30,14 @@ qsizetype MeasureSink::blocks() const {
 }
 
 qsizetype MeasureSink::pages() const {
-    return qsizetype(std::ceil(height_ / kPageHeight));
+    return qsizetype(std::ceil((height_ + paragraphArea_ / kLineWidth) / kPageHeight));
 }
 
 void MeasureSink::insertText(QStringView text, const CharState& format) {
     characters_ += text.size();
-    const qreal columnWidth =
-        open_.empty() ? kLineWidth : kLineWidth / shapes_[open_.back()].columns;
     const qreal characterWidth = 0.6 * fontPixels(format);
-    addHeight(qreal(text.size()) * characterWidth * lineHeight(format) / columnWidth);
+    paragraphArea_ += qreal(text.size()) * characterWidth * lineHeight(format);
+    checkCaps();
 }
 
 void MeasureSink::insertPicture(const PictureData&) {
@@ -46,8 +45,16 @@ void MeasureSink::insertPicture(const PictureData&) {
     addHeight(twipsToPixels(kPageHeightTwips));
 }
 
+// The paragraph's text fills the width its column and indents leave it, a character at least.
 void MeasureSink::formatBlock(const ParaState& paragraph, const CharState& format) {
-    addHeight(twipsToPixels(paragraph.spaceBefore + paragraph.spaceAfter) + lineHeight(format));
+    const qreal column = open_.empty() ? kLineWidth : kLineWidth / shapes_[open_.back()].columns;
+    const qreal indents =
+        twipsToPixels(std::max(paragraph.leftIndent, 0) + std::max(paragraph.rightIndent, 0));
+    const qreal width = std::max(column - indents, 0.6 * fontPixels(format));
+    const qreal text = paragraphArea_ / width;
+    paragraphArea_ = 0;
+    addHeight(text + twipsToPixels(paragraph.spaceBefore + paragraph.spaceAfter) +
+              lineHeight(format));
 }
 
 void MeasureSink::breakBlock() {

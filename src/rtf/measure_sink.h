@@ -42,8 +42,8 @@ public:
     // The blocks of the text and of the full grid of every table seen so far.
     qsizetype blocks() const;
     // Pages of US Letter that the document would fill, rounded up. An upper estimate: every
-    // character is taken as wide as a wide letter of its size, and a table's cells as stacked
-    // rather than side by side.
+    // character is taken as wide as a wide letter of its size, a paragraph's lines as narrowed
+    // by its indents, and a table's cells as stacked rather than side by side.
     qsizetype pages() const;
     // In the order the tables open; a table the reader never closed has the size it reached.
     std::vector<TableShape> takeTableShapes() { return std::move(shapes_); }
@@ -57,6 +57,8 @@ private:
     // Text blocks and the cells of closed tables; open tables count through their shapes.
     qsizetype closedBlocks_ = 1;
     qreal height_ = 0;
+    // Width times height of the text of the paragraph not yet ended, laid out in one line.
+    qreal paragraphArea_ = 0;
     bool capPassed_ = false;
     std::vector<TableShape> shapes_;
     // Indices into shapes_ of the tables open at the current position, innermost last.

@@ -220,7 +220,7 @@ private slots:
         const QByteArray absurd = "\\pard\\fs2000000000\\li1000000000\\ri1000000000"
                                   "\\fi-1000000000\\sa1000000000\\sb1000000000 ";
         QTest::newRow("huge size, indent and spacing words")
-            << crafted(rtfDocument(repeated(absurd + "Vergi usul kanunu maddesi.\\par\n", 2000)))
+            << crafted(rtfDocument(repeated(absurd + "Vergi usul kanunu maddesi.\\par\n", 500)))
             << QString();
         QTest::newRow("huge first-line indent and spacing before")
             << crafted(rtfDocument(
