@@ -2,6 +2,7 @@
 
 #include "archive_access.h"
 #include "arguments.h"
+#include "command_word.h"
 #include "password_source.h"
 
 #include "content/catalogue.h"
@@ -25,28 +26,9 @@ struct ExportOptions {
     output::ExportFormat format = output::ExportFormat::Rtf;
 };
 
-QStringList argumentList(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
-// Index of the command word: the first word that is neither a global option nor its value.
-qsizetype commandIndex(const QStringList& arguments) {
-    qsizetype index = 0;
-    while (index < arguments.size() && arguments.at(index).startsWith(u'-')) {
-        const QString& option = arguments.at(index);
-        index +=
-            option == QLatin1String("--library") || option == QLatin1String("--password") ? 2 : 1;
-    }
-    return index;
-}
-
 std::variant<ExportOptions, UsageProblem> parseExport(const QStringList& arguments) {
     const qsizetype command = commandIndex(arguments);
-    // The global options are checked by the common parser, with a command that takes nothing.
-    auto global = parseArguments(arguments.mid(0, command) << QStringLiteral("help"));
+    auto global = parseGlobalOptions(arguments);
     if (auto* problem = std::get_if<UsageProblem>(&global))
         return *problem;
     const QStringList operands = arguments.mid(command + 1);
@@ -108,12 +90,7 @@ ExitStatus exportEntry(const ExportOptions& options) {
 } // namespace
 
 bool isExportCommand(int argc, char** argv) {
-    const QStringList arguments = argumentList(argc, argv);
-    const qsizetype command = commandIndex(arguments);
-    const QStringList global = arguments.mid(0, command);
-    if (global.contains(QLatin1String("--help")) || global.contains(QLatin1String("-h")))
-        return false;
-    return command < arguments.size() && arguments.at(command) == QLatin1String("export");
+    return invokesCommand(argumentList(argc, argv), QLatin1StringView("export"));
 }
 
 ExitStatus runExport(int argc, char** argv) {
@@ -130,13 +107,10 @@ ExitStatus runExport(int argc, char** argv) {
 }
 
 QString withExportUsage(const QString& usage) {
-    static const QString kAfterCommands = QStringLiteral("\n\nThe password");
-    const QString lines = QStringLiteral(
-        "\n  export ARCHIVE NAME OUT  the entry as RTF or as printed pages in PDF, by OUT's\n"
-        "                           suffix (.rtf, .pdf)");
-    QString text = usage;
-    const qsizetype at = text.indexOf(kAfterCommands);
-    return at < 0 ? text + lines : text.insert(at, lines);
+    return withCommandUsage(
+        usage,
+        u"\n  export ARCHIVE NAME OUT  the entry as RTF or as printed pages in PDF, by OUT's\n"
+        u"                           suffix (.rtf, .pdf)");
 }
 
 } // namespace pelvano::tool

@@ -31,7 +31,8 @@ ExitStatus run(const Invocation& invocation) {
         if (handler.command == invocation.command)
             return handler.run(invocation);
     }
-    const QString usage = withReplaceUsage(withExportUsage(withSearchUsage(usageText())));
+    const QString usage =
+        withUpdateUsage(withReplaceUsage(withExportUsage(withSearchUsage(usageText()))));
     return writeOutput(usage.toUtf8() + '\n') ? Success : Failure;
 }
 

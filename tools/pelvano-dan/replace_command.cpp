@@ -1,6 +1,7 @@
 #include "replace_command.h"
 
 #include "arguments.h"
+#include "command_word.h"
 #include "password_source.h"
 #include "tool_output.h"
 
@@ -26,27 +27,9 @@ struct ReplaceOptions {
     QString list;
 };
 
-QStringList argumentList(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
-
-// Index of the command word: the first word that is neither a global option nor its value.
-qsizetype commandIndex(const QStringList& arguments) {
-    qsizetype index = 0;
-    while (index < arguments.size() && arguments.at(index).startsWith(u'-')) {
-        const QString& option = arguments.at(index);
-        index +=
-            option == QLatin1String("--library") || option == QLatin1String("--password") ? 2 : 1;
-    }
-    return index;
-}
-
 std::variant<ReplaceOptions, UsageProblem> parseReplace(const QStringList& arguments) {
     const qsizetype command = commandIndex(arguments);
-    auto global = parseArguments(arguments.mid(0, command) << QStringLiteral("help"));
+    auto global = parseGlobalOptions(arguments);
     if (auto* problem = std::get_if<UsageProblem>(&global))
         return *problem;
     ReplaceOptions options;
@@ -202,12 +185,7 @@ int replace(const ReplaceOptions& options) {
 } // namespace
 
 bool isReplaceCommand(int argc, char** argv) {
-    const QStringList arguments = argumentList(argc, argv);
-    const qsizetype command = commandIndex(arguments);
-    const QStringList global = arguments.mid(0, command);
-    if (global.contains(QLatin1String("--help")) || global.contains(QLatin1String("-h")))
-        return false;
-    return command < arguments.size() && arguments.at(command) == QLatin1String("replace");
+    return invokesCommand(argumentList(argc, argv), QLatin1StringView("replace"));
 }
 
 int runReplace(int argc, char** argv) {
@@ -224,14 +202,12 @@ int runReplace(int argc, char** argv) {
 }
 
 QString withReplaceUsage(QString usage) {
-    const qsizetype at = usage.indexOf(QLatin1String("\n\nThe password"));
-    return usage.insert(
-        at < 0 ? usage.size() : at,
-        QStringLiteral(
-            "\n  replace [--dry-run] [--first-row N] [--force] ARCHIVE... --list FILE\n"
-            "                           replace each find text of the list's column 1\n"
-            "                           by column 2 (.csv, .xlsx, .xls) in every document;\n"
-            "                           prints each row's count; writes nothing on failure"));
+    return withCommandUsage(
+        std::move(usage),
+        u"\n  replace [--dry-run] [--first-row N] [--force] ARCHIVE... --list FILE\n"
+        u"                           replace each find text of the list's column 1\n"
+        u"                           by column 2 (.csv, .xlsx, .xls) in every document;\n"
+        u"                           prints each row's count; writes nothing on failure");
 }
 
 } // namespace pelvano::tool

@@ -2,6 +2,7 @@
 
 #include "archive_access.h"
 #include "arguments.h"
+#include "command_word.h"
 #include "password_source.h"
 
 #include "content/archive_reader.h"
@@ -23,21 +24,9 @@ struct SearchOptions {
     QString text;
 };
 
-// Index of the command word: the first word that is neither a global option nor its value.
-qsizetype commandIndex(const QStringList& arguments) {
-    qsizetype index = 0;
-    while (index < arguments.size() && arguments.at(index).startsWith(u'-')) {
-        const QString& option = arguments.at(index);
-        index +=
-            option == QLatin1String("--library") || option == QLatin1String("--password") ? 2 : 1;
-    }
-    return index;
-}
-
 std::variant<SearchOptions, UsageProblem> parseSearch(const QStringList& arguments) {
     const qsizetype command = commandIndex(arguments);
-    // The global options are checked by the common parser, with a command that takes nothing.
-    auto global = parseArguments(arguments.mid(0, command) << QStringLiteral("help"));
+    auto global = parseGlobalOptions(arguments);
     if (auto* problem = std::get_if<UsageProblem>(&global))
         return *problem;
     SearchOptions options;
@@ -112,12 +101,7 @@ ExitStatus search(const SearchOptions& options) {
 } // namespace
 
 bool isSearchCommand(const QStringList& arguments) {
-    const qsizetype command = commandIndex(arguments);
-    const QStringList global = arguments.mid(0, command);
-    // A request for help before the command word is answered as for any other command.
-    if (global.contains(QLatin1String("--help")) || global.contains(QLatin1String("-h")))
-        return false;
-    return command < arguments.size() && arguments.at(command) == QLatin1String("search");
+    return invokesCommand(arguments, QLatin1StringView("search"));
 }
 
 ExitStatus runSearch(const QStringList& arguments) {
@@ -131,14 +115,11 @@ ExitStatus runSearch(const QStringList& arguments) {
 }
 
 QString withSearchUsage(const QString& usage) {
-    static const QString kAfterCommands = QStringLiteral("\n\nThe password");
-    const QString lines = QStringLiteral(
-        "\n  search [--or] ARCHIVE TEXT\n"
-        "                           titles whose plain text holds every '+'-separated word of\n"
-        "                           TEXT (--or: any of them), in the window's list order");
-    QString text = usage;
-    const qsizetype at = text.indexOf(kAfterCommands);
-    return at < 0 ? text + lines : text.insert(at, lines);
+    return withCommandUsage(
+        usage,
+        u"\n  search [--or] ARCHIVE TEXT\n"
+        u"                           titles whose plain text holds every '+'-separated word of\n"
+        u"                           TEXT (--or: any of them), in the window's list order");
 }
 
 } // namespace pelvano::tool

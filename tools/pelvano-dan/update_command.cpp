@@ -1,5 +1,6 @@
 #include "update_command.h"
 
+#include "command_word.h"
 #include "password_source.h"
 #include "tool_output.h"
 
@@ -109,6 +110,14 @@ int runUpdate(const QStringList& arguments) {
         return UsageError;
     }
     return update(std::get<UpdateOptions>(parsed));
+}
+
+QString withUpdateUsage(QString usage) {
+    return withCommandUsage(
+        std::move(usage),
+        u"\n  update [--check] [--timeout S]\n"
+        u"                           fetch the archives that differ from the update server's\n"
+        u"                           copies; --check only compares, S: seconds without data");
 }
 
 } // namespace pelvano::tool

@@ -14,5 +14,6 @@ bool isUpdateCommand(const QStringList& arguments);
 // and prints the report. 0 up to date or updated, 1 any failure, 2 usage, 3 differences found
 // by --check. SIGINT and SIGTERM stop the run, leaving the file being fetched as it was.
 int runUpdate(const QStringList& arguments);
+QString withUpdateUsage(QString usage);
 
 } // namespace pelvano::tool
