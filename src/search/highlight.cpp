@@ -1,7 +1,7 @@
 #include "search/highlight.h"
 
-#include "search/search_terms.h"
 #include "content/text_folding.h"
+#include "search/search_terms.h"
 
 #include <QColor>
 #include <QTextCharFormat>

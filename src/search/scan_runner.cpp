@@ -1,8 +1,8 @@
 #include "search/scan_runner.h"
 
+#include "content/text_folding.h"
 #include "search/log.h"
 #include "search/scan_ledger.h"
-#include "content/text_folding.h"
 
 #include "content/archive_reader.h"
 #include "rtf/rtf_document.h"

@@ -1,7 +1,7 @@
 // The parallel archive scan against a plain sequential reading of the same archive.
+#include "content/text_folding.h"
 #include "search/archive_scan.h"
 #include "search/scan_runner.h"
-#include "content/text_folding.h"
 
 #include "archive_test_support.h"
 #include "content/archive_reader.h"

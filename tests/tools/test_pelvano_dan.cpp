@@ -7,10 +7,10 @@
 #include "content/ini_text.h"
 #include "content/install_settings.h"
 #include "content/password_roles.h"
+#include "content/text_folding.h"
 #include "content/title_order.h"
 #include "rtf/rtf_document.h"
 #include "search/search_terms.h"
-#include "content/text_folding.h"
 #include "support/synthetic_archive.h"
 
 #include <QDir>
