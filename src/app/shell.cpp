@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoopLocker>
 #include <QScopedValueRollback>
 #include <QScreen>
 
@@ -78,9 +79,12 @@ void Shell::OpenSection(content::Section section) {
 }
 
 void Shell::ReturnToLauncher() {
-    launcher_.show();
+    // Between the window's close and the launcher's show no window is visible; the lock keeps
+    // that moment from ending the program.
+    const QEventLoopLocker stayRunning;
     if (current_ && !current_->close())
-        launcher_.hide();
+        return;
+    launcher_.show();
 }
 
 void Shell::SwitchSection(content::Section section) {

@@ -26,6 +26,7 @@ FakeSectionWindow::FakeSectionWindow(content::Section section,
 }
 
 void FakeSectionWindow::closeEvent(QCloseEvent* event) {
+    windowsAtClose << visibleWindows();
     if (refuseClose) {
         event->ignore();
         return;

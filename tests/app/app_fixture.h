@@ -26,6 +26,8 @@ public:
     content::Section section;
     reading::SectionContext context;
     bool refuseClose = false;
+    // The visible windows each time the window was asked to close (its question's moment).
+    QList<QStringList> windowsAtClose;
 
 signals:
     void closed();

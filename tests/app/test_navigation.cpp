@@ -166,6 +166,9 @@ void NavigationTest::windowThatRefusesToCloseStays() {
     QCOMPARE(fixture.windows.made.size(), 1);
     QCOMPARE(visibleWindows(), QStringList{"TForm7"});
     QCOMPARE(launcherClosed.size(), 0);
+    // The launcher never shows behind the window while it asks.
+    for (const QStringList& windows : window->windowsAtClose)
+        QCOMPARE(windows, QStringList{"TForm7"});
 
     window->refuseClose = false;
     navigator.ReturnToLauncher();
