@@ -17,7 +17,6 @@ namespace {
 // The panel is this wide where the top bar has room and gives up the label's width first.
 constexpr int kPanelWidth = 640;
 constexpr int kPanelHeight = 56;
-constexpr int kBoxWidth = 108;
 constexpr int kBoxMinimumCharacters = 8;
 constexpr int kMarkSize = 14;
 const QColor kMarkColour(255, 128, 0);
@@ -72,7 +71,6 @@ SearchBar::SearchBar(const ControlNames& names, const reading::CommandBinder& co
     wordBox_->setFont(bold);
     wordBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     wordBox_->setMinimumContentsLength(kBoxMinimumCharacters);
-    wordBox_->setMaximumWidth(kBoxWidth);
 
     // Pressing the button opens its drop-down at once; the drop-down's first command searches
     // the category on screen.

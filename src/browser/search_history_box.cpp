@@ -6,14 +6,14 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLayout>
 #include <QLineEdit>
 
 namespace pelvano::browser {
 namespace {
 
-// Within the search panel: over the label while the box has the focus, beside it otherwise.
-constexpr QRect kNarrow{328, 6, 108, 22};
-constexpr QRect kWide{2, 6, 436, 22};
+// While the box has the focus it reaches this far left in the search panel, over the label.
+constexpr int kWideLeft = 2;
 
 const char* const kHint =
     "Arama yapmak istediğiniz \rkelime sayısı birden fazla ise \r araya + işaretini koyunuz";
@@ -55,12 +55,20 @@ void SearchHistoryBox::commitWord() {
         showEntries();
 }
 
+// Narrow is the box's place in the panel's layout, beside the label; the panel shrinks on a
+// small screen, so the place is the layout's, not a fixed position.
 void SearchHistoryBox::narrow() {
-    box_.setGeometry(kNarrow);
+    if (QLayout* layout = box_.parentWidget() ? box_.parentWidget()->layout() : nullptr) {
+        layout->invalidate();
+        layout->activate();
+    }
 }
 
+// Wide keeps the narrow box's right edge and reaches left over the label.
 void SearchHistoryBox::widen() {
-    box_.setGeometry(kWide);
+    narrow();
+    const QRect place = box_.geometry();
+    box_.setGeometry(QRect(QPoint(kWideLeft, place.top()), place.bottomRight()));
     box_.raise();
     box_.setToolTip(hintText(kHint));
 }

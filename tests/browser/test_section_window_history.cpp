@@ -101,6 +101,25 @@ private slots:
         QVERIFY2(!QFile::exists(path), "an empty history writes no file");
     }
 
+    // Entering the box widens it over its label to the panel's left, keeping its right edge;
+    // leaving puts it back in its place beside the label, however wide the window is.
+    void boxWidensOverItsLabel() {
+        for (const int width : {1400, 1000}) {
+            std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Tax));
+            window->showNormal();
+            window->resize(width, 700);
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            auto* box = window->findChild<QComboBox*>(QStringLiteral("Edit1"));
+            const QRect place = box->geometry();
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(box, &in);
+            QCOMPARE(box->geometry().left(), 2);
+            QCOMPARE(box->geometry().right(), place.right());
+            leave(box);
+            QCOMPARE(box->geometry(), place);
+        }
+    }
+
     // A history that cannot be written is reported once a run, however many windows fail
     // to write theirs, and every window closes all the same.
     void unwritableHistoryIsReportedOnce() {
