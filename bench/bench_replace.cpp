@@ -13,6 +13,7 @@
 // Archives of ENTRIES (default 5000) documents of 20 KB are written by `pelvano-dan corpus`;
 // the 50 find texts are words of the corpus.
 
+#include "bench_corpus.h"
 #include "content/archive_reader.h"
 #include "content/content_archive.h"
 #include "maintenance/csv_reader.h"
@@ -24,7 +25,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -67,18 +67,6 @@ double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
-}
-
-bool writeCorpus(const QString& path, int entries) {
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PELVANO_PASSWORD"), kPassword);
-    tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral(PELVANO_DAN),
-               {QStringLiteral("corpus"), path, QStringLiteral("--entries"),
-                QString::number(entries), QStringLiteral("--size"), QString::number(kEntrySize),
-                QStringLiteral("--seed"), QStringLiteral("2026")});
-    return tool.waitForFinished(-1) && tool.exitCode() == 0;
 }
 
 // Distinct words of the first documents, in order of appearance, each replaced by its
@@ -216,7 +204,8 @@ int main(int argc, char** argv) {
     const QString large = folder.filePath(QStringLiteral("buyuk.dan"));
     std::printf("writing archives of %d and %d entries of %d bytes...\n", kSmallArchive, entries,
                 kEntrySize);
-    if (!writeCorpus(small, kSmallArchive) || !writeCorpus(large, entries)) {
+    if (!writeBenchCorpus(small, kSmallArchive, kEntrySize, kPassword) ||
+        !writeBenchCorpus(large, entries, kEntrySize, kPassword)) {
         std::fprintf(stderr, "pelvano-dan corpus failed\n");
         return 1;
     }

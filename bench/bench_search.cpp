@@ -8,6 +8,7 @@
 // temporary folder under a throwaway password, which may therefore stand on unzip's command
 // line.
 
+#include "bench_corpus.h"
 #include "content/archive_reader.h"
 #include "content/text_folding.h"
 #include "rtf/rtf_document.h"
@@ -50,18 +51,6 @@ template <typename Run> double bestSeconds(Run run) {
         best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
     }
     return best;
-}
-
-bool writeCorpus(const QString& path, int entries) {
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PELVANO_PASSWORD"), kPassword);
-    tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral(PELVANO_DAN),
-               {QStringLiteral("corpus"), path, QStringLiteral("--entries"),
-                QString::number(entries), QStringLiteral("--size"), QString::number(kEntrySize),
-                QStringLiteral("--seed"), QStringLiteral("2026")});
-    return tool.waitForFinished(-1) && tool.exitCode() == 0;
 }
 
 // Bytes of all entries decrypted and inflated by `threads` readers, each taking every
@@ -172,7 +161,7 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("arama.dan"));
     std::printf("writing %d entries of %d bytes...\n", entries, kEntrySize);
-    if (!writeCorpus(path, entries)) {
+    if (!writeBenchCorpus(path, entries, kEntrySize, kPassword)) {
         std::fprintf(stderr, "pelvano-dan corpus failed\n");
         return 1;
     }
