@@ -23,14 +23,15 @@ class ReadingPartsTest : public QObject {
 
 private slots:
     // Every read takes the password of the archive's role in the window: the start page
-    // with its own, the working files with the section password, content with the window's.
+    // with its own, the working files with the section password, content with its own
+    // section's, in whichever window it is opened.
     void readPathPasswords_data() {
         QTest::addColumn<content::Section>("section");
         QTest::addColumn<QString>("archive");
         QTest::addColumn<bool>("loaded");
         QTest::newRow("tax content") << content::Section::Tax << "kdvmd.dan" << true;
         QTest::newRow("tax archive elsewhere")
-            << content::Section::CompanyLaw << "kdvmd.dan" << false;
+            << content::Section::CompanyLaw << "kdvmd.dan" << true;
         QTest::newRow("start page, tax") << content::Section::Tax << "basla.dan" << true;
         QTest::newRow("start page, accountancy")
             << content::Section::Accountancy << "basla.dan" << true;
