@@ -25,14 +25,14 @@ constexpr int kButtonsTop = 304;
 constexpr const char* kSharedCaptions[] = {"Editör Zemin  Rengi", "Ana Menü Zemin Rengi",
                                            "Konu Başlıkları Zemin Rengi"};
 
-struct ButtonSpec {
+struct DialogButton {
     const char* name;
     const char* caption;
     QStyle::StandardPixmap glyph;
     void (SettingsDialog::*handler)();
 };
 
-const ButtonSpec kButtons[] = {
+const DialogButton kButtons[] = {
     {"BitBtn2", "Default", QStyle::SP_BrowserReload, &SettingsDialog::BitBtn2Click},
     {"BitBtn3", "Yükle", QStyle::SP_DialogOpenButton, &SettingsDialog::BitBtn3Click},
     {"BitBtn1", "Sakla", QStyle::SP_DialogSaveButton, &SettingsDialog::BitBtn1Click},
@@ -94,18 +94,18 @@ void SettingsDialog::buildBoxes(const ColourChooser& chooser) {
 
 void SettingsDialog::buildButtons() {
     int left = kLeftColumn;
-    for (const ButtonSpec& spec : kButtons) {
+    for (const DialogButton& entry : kButtons) {
         auto* button = new QToolButton(this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setText(QString::fromUtf8(spec.caption));
-        button->setIcon(style()->standardIcon(spec.glyph));
+        button->setObjectName(QString::fromLatin1(entry.name));
+        button->setText(QString::fromUtf8(entry.caption));
+        button->setIcon(style()->standardIcon(entry.glyph));
         button->setIconSize({12, 12});
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         QFont font(QStringLiteral("Tahoma"), 8);
         font.setBold(true);
         button->setFont(font);
         button->setGeometry(left, kButtonsTop, 100, 31);
-        connect(button, &QToolButton::clicked, this, spec.handler);
+        connect(button, &QToolButton::clicked, this, entry.handler);
         left += 106;
     }
 }
