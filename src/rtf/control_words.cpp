@@ -1,6 +1,7 @@
 #include "rtf/control_words.h"
 
 #include "rtf/destination.h"
+#include "rtf/rtf_document.h"
 
 #include <QTextListFormat>
 
@@ -14,6 +15,9 @@ using A = Action;
 using D = Destination;
 
 constexpr int dest(D d) {
+    return int(d);
+}
+constexpr int dropped(Dropped d) {
     return int(d);
 }
 constexpr int listStyle(QTextListFormat::Style s) {
@@ -67,7 +71,7 @@ constexpr ControlWord kWords[] = {
     {"pict", A::Destination, dest(D::Picture)},
     {"pn", A::Destination, dest(D::Numbering)},
     {"upr", A::Destination, dest(D::Alternatives)},
-    {"object", A::Destination, dest(D::Alternatives)},
+    {"object", A::Destination, dest(D::Object)},
     {"ud", A::Destination, dest(D::Chosen)},
     {"result", A::Destination, dest(D::Chosen)},
     {"shppict", A::Destination, dest(D::Text)},
@@ -75,16 +79,19 @@ constexpr ControlWord kWords[] = {
     {"nesttableprops", A::Destination, dest(D::Text)},
     {"stylesheet", A::Destination, dest(D::Skip)},
     {"info", A::Destination, dest(D::Skip)},
-    {"header", A::Destination, dest(D::Skip)},
-    {"headerl", A::Destination, dest(D::Skip)},
-    {"headerr", A::Destination, dest(D::Skip)},
-    {"headerf", A::Destination, dest(D::Skip)},
-    {"footer", A::Destination, dest(D::Skip)},
-    {"footerl", A::Destination, dest(D::Skip)},
-    {"footerr", A::Destination, dest(D::Skip)},
-    {"footerf", A::Destination, dest(D::Skip)},
-    {"footnote", A::Destination, dest(D::Skip)},
-    {"annotation", A::Destination, dest(D::Skip)},
+    {"header", A::DroppedGroup, dropped(Dropped::HeadersFooters)},
+    {"headerl", A::DroppedGroup, dropped(Dropped::HeadersFooters)},
+    {"headerr", A::DroppedGroup, dropped(Dropped::HeadersFooters)},
+    {"headerf", A::DroppedGroup, dropped(Dropped::HeadersFooters)},
+    {"footer", A::DroppedGroup, dropped(Dropped::HeadersFooters)},
+    {"footerl", A::DroppedGroup, dropped(Dropped::HeadersFooters)},
+    {"footerr", A::DroppedGroup, dropped(Dropped::HeadersFooters)},
+    {"footerf", A::DroppedGroup, dropped(Dropped::HeadersFooters)},
+    {"footnote", A::DroppedGroup, dropped(Dropped::Footnotes)},
+    {"annotation", A::DroppedGroup, dropped(Dropped::Comments)},
+    {"do", A::DroppedGroup, dropped(Dropped::Shapes)},
+    {"shp", A::DroppedMark, dropped(Dropped::Shapes)},
+    {"shpgrp", A::DroppedMark, dropped(Dropped::Shapes)},
     {"generator", A::Destination, dest(D::Skip)},
     {"themedata", A::Destination, dest(D::Skip)},
     {"colorschememapping", A::Destination, dest(D::Skip)},

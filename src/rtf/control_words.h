@@ -58,6 +58,8 @@ enum class Action : unsigned char {
     PictureGoalHeight,
     PictureScaleX,
     PictureScaleY,
+    DroppedGroup, // a destination the reader skips although it is visible: `code` is a Dropped
+    DroppedMark,  // visible content the reader cannot keep, its group read on: `code` is a Dropped
 };
 
 enum class Alignment : unsigned char { Left, Center, Right, Justify };

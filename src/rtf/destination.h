@@ -15,7 +15,8 @@ enum class Destination : unsigned char {
     Field,            // \field: holds the instruction and the result
     Picture,          // \pict data
     Numbering,        // {\*\pn ...}: the paragraph's bullet or numbering
-    Alternatives,     // \upr, \object: only the chosen branch is read
+    Alternatives,     // \upr: only the chosen branch is read
+    Object,           // \object: alternatives, the whole group kept for the writer
     Chosen,           // \ud, \result: the branch of the enclosing alternatives that is read
 };
 

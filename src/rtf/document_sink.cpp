@@ -1,6 +1,7 @@
 #include "rtf/document_sink.h"
 
 #include "rtf/formats.h"
+#include "rtf/kept_group.h"
 #include "rtf/picture.h"
 #include "rtf/units.h"
 
@@ -43,8 +44,12 @@ void DocumentSink::insertText(QStringView text, const CharState& state) {
     cursor_.insertText(text.toString(), format(state));
 }
 
+// A picture the document cannot show keeps its original group, and so does an object.
 void DocumentSink::insertPicture(const PictureData& picture) {
-    const QImage image = pictureImage(picture);
+    QImage image = decodedImage(picture);
+    const bool decoded = !image.isNull();
+    if (!decoded)
+        image = placeholderImage();
     const QString name = QStringLiteral("rtf-picture-%1").arg(++pictures_);
     document_.addResource(QTextDocument::ImageResource, QUrl(name), image);
     const QSizeF size = pictureDisplaySize(picture, image);
@@ -52,6 +57,8 @@ void DocumentSink::insertPicture(const PictureData& picture) {
     format.setName(name);
     format.setWidth(size.width());
     format.setHeight(size.height());
+    if (!picture.original.isEmpty() && (picture.wholeObject || !decoded))
+        format.setProperty(kKeptGroupProperty, keptGroup(picture.original));
     cursor_.insertImage(format);
 }
 

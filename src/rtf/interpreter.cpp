@@ -1,6 +1,7 @@
 #include "rtf/interpreter.h"
 
 #include "rtf/content_sink.h"
+#include "rtf/field_instruction.h"
 #include "rtf/log.h"
 
 namespace pelvano::rtf {
@@ -72,6 +73,7 @@ void Interpreter::openGroup() {
     highSurrogate_ = 0;
     if (int(stack_.size()) >= kMaxGroupDepth) {
         ++deepGroupsSkipped_;
+        drop(Dropped::DeepGroups);
         tokenizer_->skipGroup();
         return;
     }
@@ -84,14 +86,17 @@ bool Interpreter::closeGroup() {
     highSurrogate_ = 0;
     if (stack_.size() == 1)
         return false;
+    const bool objectEnds = object_ && stack_.size() == object_->level;
     const GroupState closed = stack_.back();
     stack_.pop_back();
     groupClosed(closed, stack_.back());
+    if (objectEnds)
+        finishObject(!truncated_);
     return true;
 }
 
 void Interpreter::skipGroup() {
-    tokenizer_->skipGroup();
+    const bool complete = tokenizer_->skipGroup();
     if (stack_.size() == 1) {
         ended_ = true;
         return;
@@ -99,12 +104,29 @@ void Interpreter::skipGroup() {
     // A picture group cut short still stands for its picture, as it does unread in plain text.
     const bool picture = state().destination == Destination::Picture &&
                          stack_[stack_.size() - 2].destination != Destination::Picture;
+    const bool objectEnds = object_ && stack_.size() == object_->level;
     const int field = state().field;
     stack_.pop_back();
     if (field != state().field)
         fields_.resize(std::max(state().field + 1, 0));
-    if (picture)
+    if (picture) {
+        picture_.original = groupTail(pictureStart_, complete);
         insertPicture();
+    }
+    if (objectEnds)
+        finishObject(complete);
+}
+
+QByteArrayView Interpreter::groupTail(const char* start, bool complete) const {
+    if (!complete || !start)
+        return {};
+    return QByteArrayView(start, tokenizer_->position());
+}
+
+// Only what the document would show counts: hidden text and other destinations are not shown.
+void Interpreter::drop(Dropped content) {
+    if (state().destination == Destination::Text && !state().character.hidden)
+        dropped_ |= content;
 }
 
 void Interpreter::groupClosed(const GroupState& closed, GroupState& parent) {
@@ -121,8 +143,15 @@ void Interpreter::groupClosed(const GroupState& closed, GroupState& parent) {
             commitOverride();
         break;
     case Destination::Picture:
-        if (parent.destination != Destination::Picture)
+        if (parent.destination != Destination::Picture) {
+            picture_.original = groupTail(pictureStart_, !truncated_);
             insertPicture();
+        }
+        break;
+    case Destination::Field:
+        // The writer keeps hyperlinks only; any other field leaves just its result.
+        if (closed.field != parent.field && hyperlinkTarget(fields_[closed.field]).isEmpty())
+            drop(Dropped::Fields);
         break;
     case Destination::Numbering:
         if (parent.destination != Destination::Numbering)
@@ -138,6 +167,7 @@ void Interpreter::groupClosed(const GroupState& closed, GroupState& parent) {
 void Interpreter::finish() {
     // Data that ends inside groups closes them, so that a picture or table read so far is kept.
     const GroupState innermost = state();
+    truncated_ = true;
     while (stack_.size() > 1)
         closeGroup();
     flushRun();

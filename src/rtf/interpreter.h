@@ -6,6 +6,7 @@
 #include "rtf/document_tables.h"
 #include "rtf/picture.h"
 #include "rtf/reader_state.h"
+#include "rtf/rtf_document.h"
 #include "rtf/tokenizer.h"
 
 #include <QByteArrayView>
@@ -32,6 +33,8 @@ public:
 
     // False when the data does not open with the {\rtf group; the sink then got nothing.
     bool read(QByteArrayView data);
+    // The visible content read() passed over.
+    DroppedContent dropped() const { return dropped_; }
 
 private:
     struct PendingFont {
@@ -51,6 +54,15 @@ private:
         int listId = -1;
         int override = -1;
     };
+    // The outermost \object being read: kept whole when its result is one picture or none.
+    struct OpenObject {
+        std::size_t level;
+        const char* start;
+        // The result holds text, breaks or a second picture: read as it comes, not kept.
+        bool mixed = false;
+        // The result's picture, held back until the object ends.
+        std::optional<PictureData> picture;
+    };
 
     GroupState& state() { return stack_.back(); }
     void run();
@@ -62,7 +74,7 @@ private:
 
     void controlWord(std::string_view name, const Token& token);
     void act(const ControlWord& word, const Token& token);
-    void enterDestination(Destination destination);
+    void enterDestination(Destination destination, const char* wordStart);
     void characterProperty(Action action, int code, const Token& token);
     void paragraphProperty(Action action, int code, const Token& token);
     void tableProperty(Action action, int code, const Token& token);
@@ -85,6 +97,14 @@ private:
     void endCell(int level);
     void endRow(int level);
     void insertPicture();
+    void showPicture(const PictureData& picture);
+    void startObject(const char* wordStart);
+    void objectContent();
+    void finishObject(bool complete);
+    // The bytes from `start` to the reader's position; empty when data ended inside the group.
+    QByteArrayView groupTail(const char* start, bool complete) const;
+    // Notes visible content passed over at the current position.
+    void drop(Dropped content);
     void finish();
 
     void fontTableText(QStringView text);
@@ -101,7 +121,10 @@ private:
     std::optional<Tokenizer> tokenizer_;
     std::vector<GroupState> stack_;
     bool ended_ = false;
+    // Set once the data has ended: groups closed from then on were cut short.
+    bool truncated_ = false;
     int deepGroupsSkipped_ = 0;
+    DroppedContent dropped_;
 
     QString run_;
     CharState runFormat_;
@@ -120,6 +143,8 @@ private:
     PendingOverride override_;
     std::vector<QString> fields_;
     PictureData picture_;
+    const char* pictureStart_ = nullptr;
+    std::optional<OpenObject> object_;
     std::array<QList<int>, BlockLayout::kMaxTableDepth + 1> rowBoundaries_;
 };
 

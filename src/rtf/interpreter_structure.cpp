@@ -16,6 +16,8 @@ int pictureLength(const Token& token) {
 } // namespace
 
 void Interpreter::endParagraph() {
+    if (object_)
+        objectContent();
     flushRun();
     layout_.prepare(state().paragraph.depth());
     sink_.formatBlock(state().paragraph, state().character);
@@ -23,6 +25,8 @@ void Interpreter::endParagraph() {
 }
 
 void Interpreter::endCell(int level) {
+    if (object_)
+        objectContent();
     flushRun();
     layout_.prepare(level);
     sink_.formatBlock(state().paragraph, state().character);
@@ -30,6 +34,8 @@ void Interpreter::endCell(int level) {
 }
 
 void Interpreter::endRow(int level) {
+    if (object_)
+        objectContent();
     flushRun();
     if (layout_.endRow(level))
         sink_.endRow(rowBoundaries_[std::clamp(level, 1, BlockLayout::kMaxTableDepth)]);
@@ -37,11 +43,57 @@ void Interpreter::endRow(int level) {
 
 void Interpreter::insertPicture() {
     if (!state().character.hidden) {
-        flushRun();
-        layout_.prepare(state().paragraph.depth());
-        sink_.insertPicture(picture_);
+        if (object_ && !object_->mixed && !object_->picture)
+            object_->picture = std::move(picture_);
+        else
+            showPicture(picture_);
     }
     picture_ = PictureData();
+}
+
+void Interpreter::showPicture(const PictureData& picture) {
+    if (object_)
+        objectContent();
+    flushRun();
+    layout_.prepare(state().paragraph.depth());
+    sink_.insertPicture(picture);
+}
+
+// The object stands where its group starts, in the block its result would begin.
+void Interpreter::startObject(const char* wordStart) {
+    flushRun();
+    layout_.prepare(state().paragraph.depth());
+    object_ = OpenObject{stack_.size(), wordStart, false, std::nullopt};
+}
+
+// Content of the result other than its one picture: the result is read as it comes, the
+// picture held back so far first.
+void Interpreter::objectContent() {
+    if (object_->mixed)
+        return;
+    object_->mixed = true;
+    if (object_->picture) {
+        const PictureData picture = std::move(*object_->picture);
+        object_->picture.reset();
+        showPicture(picture);
+    }
+}
+
+// A whole object becomes one picture that keeps the group: the result's picture, else a grey
+// box. A mixed result, or an object cut short, has been read as it came and is dropped.
+void Interpreter::finishObject(bool complete) {
+    OpenObject object = std::move(*object_);
+    object_.reset();
+    if (object.mixed || !complete) {
+        drop(Dropped::Objects);
+        if (object.picture)
+            showPicture(*object.picture);
+        return;
+    }
+    PictureData shown = object.picture ? std::move(*object.picture) : PictureData();
+    shown.original = groupTail(object.start, complete);
+    shown.wholeObject = true;
+    showPicture(shown);
 }
 
 void Interpreter::pictureProperty(Action action, int code, const Token& token) {

@@ -190,6 +190,8 @@ void Interpreter::collect(QStringView text) {
 }
 
 void Interpreter::prepareRun() {
+    if (object_) [[unlikely]]
+        objectContent();
     const int depth = state().paragraph.depth();
     if (!layout_.isReadyFor(depth)) {
         flushRun();

@@ -51,6 +51,9 @@ void Interpreter::controlWord(std::string_view name, const Token& token) {
     if (ignorable_) {
         ignorable_ = false;
         if (!word || word->action != Action::Destination) {
+            if (word &&
+                (word->action == Action::DroppedGroup || word->action == Action::DroppedMark))
+                drop(Dropped(word->code));
             skipGroup();
             return;
         }
@@ -66,7 +69,15 @@ void Interpreter::act(const ControlWord& word, const Token& token) {
         character(char16_t(word.code));
         break;
     case Action::Destination:
-        enterDestination(Destination(word.code));
+        // A destination is a word: its text is a view of the data, just after the backslash.
+        enterDestination(Destination(word.code), token.text.data() - 1);
+        break;
+    case Action::DroppedGroup:
+        drop(Dropped(word.code));
+        skipGroup();
+        break;
+    case Action::DroppedMark:
+        drop(Dropped(word.code));
         break;
     case Action::Ignorable:
         ignorable_ = true;
@@ -140,7 +151,7 @@ void Interpreter::act(const ControlWord& word, const Token& token) {
     }
 }
 
-void Interpreter::enterDestination(Destination destination) {
+void Interpreter::enterDestination(Destination destination, const char* wordStart) {
     GroupState& group = state();
     const Destination current = group.destination;
     switch (destination) {
@@ -148,6 +159,13 @@ void Interpreter::enterDestination(Destination destination) {
         skipGroup();
         break;
     case Destination::Text:
+        break;
+    case Destination::Object:
+        if (current == Destination::Text && !object_ && stack_.size() > 1 &&
+            !group.character.hidden)
+            startObject(wordStart);
+        group.outer = current;
+        group.destination = Destination::Alternatives;
         break;
     case Destination::Alternatives:
         group.outer = current;
@@ -185,6 +203,7 @@ void Interpreter::enterDestination(Destination destination) {
         } else if (current == Destination::Text && formatted_) {
             group.destination = destination;
             picture_ = PictureData();
+            pictureStart_ = wordStart;
         } else {
             skipGroup();
             // Without a picture the text still needs the block the picture would stand in.

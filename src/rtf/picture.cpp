@@ -12,7 +12,15 @@ namespace {
 
 constexpr int kPlaceholderSide = 16;
 
-QImage placeholder() {
+qreal side(int goalTwips, int scalePercent, int imagePixels, int pageTwips) {
+    const qreal scale = std::clamp(scalePercent, 1, 1000) / 100.0;
+    const qreal pixels = goalTwips > 0 ? twipsToPixels(goalTwips) : imagePixels;
+    return std::clamp(pixels * scale, 1.0, twipsToPixels(pageTwips));
+}
+
+} // namespace
+
+QImage placeholderImage() {
     QImage image(kPlaceholderSide, kPlaceholderSide, QImage::Format_RGB32);
     image.fill(QColor(0xe0, 0xe0, 0xe0));
     for (int i = 0; i < kPlaceholderSide; ++i) {
@@ -24,14 +32,6 @@ QImage placeholder() {
     }
     return image;
 }
-
-qreal side(int goalTwips, int scalePercent, int imagePixels, int pageTwips) {
-    const qreal scale = std::clamp(scalePercent, 1, 1000) / 100.0;
-    const qreal pixels = goalTwips > 0 ? twipsToPixels(goalTwips) : imagePixels;
-    return std::clamp(pixels * scale, 1.0, twipsToPixels(pageTwips));
-}
-
-} // namespace
 
 void PictureData::appendHex(std::string_view text) {
     for (char c : text) {
@@ -47,14 +47,10 @@ void PictureData::appendHex(std::string_view text) {
     }
 }
 
-QImage pictureImage(const PictureData& picture) {
-    if (picture.kind != PictureKind::Other) {
-        const QImage image =
-            QImage::fromData(picture.bytes, picture.kind == PictureKind::Png ? "PNG" : "JPEG");
-        if (!image.isNull())
-            return image;
-    }
-    return placeholder();
+QImage decodedImage(const PictureData& picture) {
+    if (picture.kind == PictureKind::Other)
+        return {};
+    return QImage::fromData(picture.bytes, picture.kind == PictureKind::Png ? "PNG" : "JPEG");
 }
 
 QSizeF pictureDisplaySize(const PictureData& picture, const QImage& image) {

@@ -3,6 +3,7 @@
 #include "rtf/control_words.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 #include <QSizeF>
 
@@ -19,6 +20,11 @@ struct PictureData {
     int scaleX = 100;
     int scaleY = 100;
     QByteArray bytes;
+    // The group's bytes from its first control word through its closing brace, a view into
+    // the data being read; empty when the group was cut short.
+    QByteArrayView original;
+    // An object shown by this picture: kept whole even when the picture can be shown.
+    bool wholeObject = false;
 
     // Hex digits of the data; anything else between them is ignored.
     void appendHex(std::string_view text);
@@ -27,8 +33,11 @@ private:
     int pendingNibble_ = -1;
 };
 
-// The decoded PNG or JPEG, or a grey placeholder for other kinds and undecodable data.
-QImage pictureImage(const PictureData& picture);
+// The decoded PNG or JPEG; a null image for other kinds and undecodable data.
+QImage decodedImage(const PictureData& picture);
+
+// The grey box shown for a picture that cannot be decoded.
+QImage placeholderImage();
 
 // The size shown, in pixels: the goal size scaled, else the image's own size; a page at most.
 QSizeF pictureDisplaySize(const PictureData& picture, const QImage& image);

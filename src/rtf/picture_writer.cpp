@@ -1,5 +1,6 @@
 #include "rtf/picture_writer.h"
 
+#include "rtf/kept_group.h"
 #include "rtf/units.h"
 #include "rtf/writer_context.h"
 
@@ -74,6 +75,11 @@ void writeHex(RtfOutput& out, const QByteArray& bytes) {
 } // namespace
 
 void writePicture(WriterContext& context, const QTextImageFormat& format) {
+    const QVariant kept = format.property(kKeptGroupProperty);
+    if (kept.userType() == QMetaType::QByteArray) {
+        context.body.symbol(kept.toByteArray());
+        return;
+    }
     const QVariant resource =
         context.document.resource(QTextDocument::ImageResource, QUrl(format.name()));
     const PictureData picture = pictureOf(resource);

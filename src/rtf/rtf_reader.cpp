@@ -1,6 +1,7 @@
 #include "rtf/rtf_document.h"
 
 #include "rtf/code_page.h"
+#include "rtf/content_sink.h"
 #include "rtf/document_sink.h"
 #include "rtf/interpreter.h"
 #include "rtf/measure_sink.h"
@@ -48,6 +49,32 @@ void measurePlainText(QByteArrayView data, MeasureSink& measure) {
     }
 }
 
+// Where readDocument() leaves its report on the document.
+constexpr char kDroppedProperty[] = "pelvano.rtf.dropped";
+
+// Control words of everything the reader reports as dropped, and the least number of groups
+// that can nest past its depth limit: data with none of them drops nothing.
+bool mayDropContent(QByteArrayView data) {
+    static constexpr const char* kWords[] = {"\\footnote", "\\header", "\\footer", "\\annotation",
+                                             "\\do",       "\\shp",    "\\field",  "\\object"};
+    for (const char* word : kWords) {
+        if (data.indexOf(QByteArrayView(word)) >= 0)
+            return true;
+    }
+    return data.count('{') >= Interpreter::kMaxGroupDepth;
+}
+
+// Takes nothing: for reading only what the interpreter reports.
+class NullSink final : public ContentSink {
+public:
+    bool wantsFormatting() const override { return false; }
+    void insertText(QStringView, const CharState&) override {}
+    void breakBlock() override {}
+    void openTable() override {}
+    void enterCell(int, int) override {}
+    void closeTable() override {}
+};
+
 std::vector<TableShape> tableShapes(QByteArrayView data) {
     DocumentTables tables;
     constexpr qsizetype kUncapped = std::numeric_limits<qsizetype>::max();
@@ -67,19 +94,37 @@ bool readDocument(QByteArrayView data, QTextDocument& document) {
     document.setUndoRedoEnabled(false);
     document.clear();
     bool loaded = true;
+    DroppedContent dropped;
     if (isRtf(data)) {
         QTextCursor block(&document);
         block.beginEditBlock();
         DocumentTables tables;
         DocumentSink sink(document, tables, tableShapes(data));
-        loaded = Interpreter(sink, tables).read(data);
+        Interpreter interpreter(sink, tables);
+        loaded = interpreter.read(data);
+        dropped = interpreter.dropped();
         block.endEditBlock();
     } else {
         document.setPlainText(plainTextContent(data));
     }
+    document.setProperty(kDroppedProperty, dropped.toInt());
     document.setUndoRedoEnabled(undo);
     document.setModified(false);
     return loaded;
+}
+
+DroppedContent droppedContent(const QTextDocument& document) {
+    return DroppedContent::fromInt(document.property(kDroppedProperty).toUInt());
+}
+
+DroppedContent droppedContent(QByteArrayView data) {
+    if (!isRtf(data) || !mayDropContent(data))
+        return {};
+    DocumentTables tables;
+    NullSink sink;
+    Interpreter interpreter(sink, tables);
+    interpreter.read(data);
+    return interpreter.dropped();
 }
 
 DocumentSize measureDocument(QByteArrayView data, const DocumentSize& limits) {

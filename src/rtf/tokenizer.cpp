@@ -250,13 +250,13 @@ Token Tokenizer::hex() {
     return token;
 }
 
-void Tokenizer::skipGroup() {
+bool Tokenizer::skipGroup() {
     long long depth = 1;
     while (pos_ < end_) {
         while (pos_ < end_ && !kGroupSyntax[static_cast<unsigned char>(*pos_)])
             ++pos_;
         if (pos_ == end_)
-            return;
+            return false;
         const char c = *pos_;
         if (c == '{') {
             ++pos_;
@@ -264,7 +264,7 @@ void Tokenizer::skipGroup() {
         } else if (c == '}') {
             ++pos_;
             if (--depth == 0)
-                return;
+                return true;
         } else if (pos_ + 1 < end_ && isLetter(pos_[1])) {
             ++pos_;
             word();
@@ -272,6 +272,7 @@ void Tokenizer::skipGroup() {
             pos_ = std::min(pos_ + 2, end_);
         }
     }
+    return false;
 }
 
 } // namespace pelvano::rtf

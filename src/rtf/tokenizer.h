@@ -37,9 +37,12 @@ public:
     // false, consuming nothing, when they are anything else.
     bool skipFallback(int count);
     qsizetype remaining() const { return end_ - pos_; }
+    // Where the next token starts.
+    const char* position() const { return pos_; }
     // Consumes the rest of the group whose '{' was the last token, through its matching '}'
-    // or to the end of the data; \bin data inside is skipped by its count.
-    void skipGroup();
+    // or to the end of the data; \bin data inside is skipped by its count. False when the
+    // data ended first.
+    bool skipGroup();
 
 private:
     // A complete \'xx escape at p.
