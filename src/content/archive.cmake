@@ -11,6 +11,7 @@ add_library(pelvano_archive STATIC
   archive_file_source.h archive_file_source.cpp
   name_flag_fix.h name_flag_fix.cpp
   file_identity.h file_identity.cpp
+  regular_file.h regular_file.cpp
   archive_directory.h archive_directory.cpp
   directory_cache.h directory_cache.cpp
   archive_snapshot.h archive_snapshot.cpp

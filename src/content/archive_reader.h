@@ -40,8 +40,8 @@ public:
     bool contains(const QString& title) const;
     // The entry's bytes, or nothing when the entry is absent, the password is wrong or the
     // data is damaged (the CRC is checked). The output never exceeds the entry's declared
-    // size, and an entry declaring more than 1 GiB, or more than maxSize, counts as damaged
-    // and is not inflated.
+    // size, and an entry past the bounds of readEntry (entry_reader.h), or declaring more
+    // than maxSize, counts as damaged and is not inflated.
     std::optional<QByteArray> extract(const QString& title, const ArchivePassword& password,
                                       QString* error = nullptr,
                                       qint64 maxSize = std::numeric_limits<qint64>::max());

@@ -6,6 +6,7 @@
 #include "content/file_identity.h"
 #include "content/log.h"
 #include "content/name_flag_fix.h"
+#include "content/regular_file.h"
 
 #include <QFileInfo>
 
@@ -19,23 +20,6 @@ QString zipErrorText(zip_error_t& error) {
     const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
     zip_error_fini(&error);
     return text;
-}
-
-// The file opened for reading; null when it does not exist, which is not a failure.
-std::optional<std::unique_ptr<QFile>> openExisting(const QString& path, QString* error) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return std::unique_ptr<QFile>();
-    if (info.isDir()) {
-        setError(error, QStringLiteral("Is a directory"));
-        return std::nullopt;
-    }
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) {
-        setError(error, file->errorString());
-        return std::nullopt;
-    }
-    return file;
 }
 
 const std::shared_ptr<const ArchiveDirectory>& emptyDirectory() {
@@ -64,7 +48,8 @@ std::unique_ptr<ArchiveSnapshot> ArchiveSnapshot::open(const QString& path, QStr
 }
 
 std::unique_ptr<ArchiveSnapshot> ArchiveSnapshot::openFile(const QString& path, QString* error) {
-    auto file = openExisting(path, error);
+    // A missing file is no failure: it opens as an archive without entries.
+    auto file = openRegularFile(path, error);
     if (!file)
         return nullptr;
     std::unique_ptr<ArchiveSnapshot> snapshot(new ArchiveSnapshot(path, std::move(*file)));

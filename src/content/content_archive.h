@@ -46,7 +46,8 @@ public:
 
     // The entry's bytes, or nothing when the entry is absent, the password is wrong or
     // the data is damaged. The output never exceeds the entry's declared size, and an entry
-    // declaring more than 1 GiB, or more than maxSize, counts as damaged and is not inflated.
+    // past the archive layer's bounds (entry_reader.h), or declaring more than maxSize, counts
+    // as damaged and is not inflated.
     std::optional<QByteArray> ExtractEntry(const QString& name, const ArchivePassword& password,
                                            qint64 maxSize = std::numeric_limits<qint64>::max());
     // The size the entry declares for its data, read without inflating it; nothing when the

@@ -27,6 +27,16 @@ std::nullopt_t zipFailure(QString* error, zip_error_t* zipError) {
     return failure(error, QString::fromLocal8Bit(zip_error_strerror(zipError)));
 }
 
+// Sizes are at most kMaxEntrySize here; the stored size is compared only below it, where the
+// product cannot overflow.
+bool exceedsCompressionRatio(const zip_stat_t& stat) {
+    if (stat.size <= kRatioFreeSize)
+        return false;
+    if (!(stat.valid & ZIP_STAT_COMP_SIZE))
+        return true;
+    return stat.comp_size < kMaxEntrySize && stat.size > stat.comp_size * kMaxCompressionRatio;
+}
+
 } // namespace
 
 std::optional<QByteArray> readEntry(zip_t* zip, zip_uint64_t index, const ArchivePassword& password,
@@ -39,6 +49,12 @@ std::optional<QByteArray> readEntry(zip_t* zip, zip_uint64_t index, const Archiv
         return failure(error, QStringLiteral("The entry declares %1 bytes, more than the %2 read")
                                   .arg(stat.size)
                                   .arg(std::min(maxSize, kMaxEntrySize)));
+    if (exceedsCompressionRatio(stat))
+        return failure(error, QStringLiteral("The entry declares %1 bytes from %2 stored, beyond "
+                                             "the %3:1 compression an entry may have")
+                                  .arg(stat.size)
+                                  .arg(stat.comp_size)
+                                  .arg(kMaxCompressionRatio));
     // libzip leaks the archive's source when asked to open an entry it cannot decrypt or
     // inflate, so such an entry is refused before it is opened.
     if (((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) &&

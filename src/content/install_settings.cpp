@@ -4,6 +4,7 @@
 #include "content/error_reason.h"
 #include "content/ini_text.h"
 #include "content/log.h"
+#include "content/regular_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,44 +17,66 @@ namespace {
 
 using Values = InstallSettings::Values;
 
+// A password and the address are used as written, so one that is too long is refused; a text
+// is only shown, and is cut.
+enum class ValueKind { Password, Address, Text };
+
 struct SettingKey {
     const char* section;
     const char* name;
     QString Values::*field;
-    bool password;
+    ValueKind kind;
 };
 
 constexpr SettingKey kKeys[] = {
-    {"Passwords", "StartPagePassword", &Values::startPagePassword, true},
-    {"Passwords", "TaxArchivePassword", &Values::taxArchivePassword, true},
-    {"Passwords", "SectionArchivePassword", &Values::sectionArchivePassword, true},
-    {"Update", "BaseAddress", &Values::updateBaseAddress, false},
-    {"Maker", "BannerText", &Values::bannerText, false},
-    {"Maker", "BannerTextWithPhone", &Values::bannerTextWithPhone, false},
-    {"Maker", "RightsLine", &Values::rightsLine, false},
-    {"Maker", "WebAddressLine", &Values::webAddressLine, false},
-    {"Maker", "TelephoneLine", &Values::telephoneLine, false},
+    {"Passwords", "StartPagePassword", &Values::startPagePassword, ValueKind::Password},
+    {"Passwords", "TaxArchivePassword", &Values::taxArchivePassword, ValueKind::Password},
+    {"Passwords", "SectionArchivePassword", &Values::sectionArchivePassword, ValueKind::Password},
+    {"Update", "BaseAddress", &Values::updateBaseAddress, ValueKind::Address},
+    {"Maker", "BannerText", &Values::bannerText, ValueKind::Text},
+    {"Maker", "BannerTextWithPhone", &Values::bannerTextWithPhone, ValueKind::Text},
+    {"Maker", "RightsLine", &Values::rightsLine, ValueKind::Text},
+    {"Maker", "WebAddressLine", &Values::webAddressLine, ValueKind::Text},
+    {"Maker", "TelephoneLine", &Values::telephoneLine, ValueKind::Text},
 };
 
 QString settingsPath(const QString& programFolder) {
     return QDir(programFolder).filePath(QString::fromLatin1(InstallSettings::kFileName));
 }
 
+QString cutText(const QString& text) {
+    if (text.size() <= InstallSettings::kMaxValueLength)
+        return text;
+    qsizetype length = InstallSettings::kMaxValueLength;
+    if (text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.first(length);
+}
+
 std::optional<QString> readUtf8(const QString& path, QString* error) {
     const QString shownPath = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (!file.exists()) {
+    QString reason;
+    const std::optional<std::unique_ptr<QFile>> file = openRegularFile(path, &reason);
+    if (file && !*file) {
         setError(error,
                  QStringLiteral("The installation settings file %1 is missing.").arg(shownPath));
         return std::nullopt;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file) {
         setError(error, QStringLiteral("The installation settings file %1 cannot be read: %2")
-                            .arg(shownPath, file.errorString()));
+                            .arg(shownPath, reason));
+        return std::nullopt;
+    }
+    // Read one byte past the limit, so a file that grows after the size was taken is caught.
+    const QByteArray bytes = (*file)->read(InstallSettings::kMaxFileSize + 1);
+    if (bytes.size() > InstallSettings::kMaxFileSize) {
+        setError(error, QStringLiteral("The installation settings file %1 is larger than %2 KiB.")
+                            .arg(shownPath)
+                            .arg(InstallSettings::kMaxFileSize / 1024));
         return std::nullopt;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(file.readAll());
+    QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
         setError(
             error,
@@ -78,7 +101,13 @@ std::optional<Values> readValues(const QString& path, QString* error) {
                                      QDir::toNativeSeparators(path)));
             return std::nullopt;
         }
-        if (key.password && !isCp1254(value)) {
+        if (key.kind != ValueKind::Text && value.size() > InstallSettings::kMaxValueLength) {
+            setError(error, QStringLiteral("The setting %1 in %2 is longer than %3 characters.")
+                                .arg(QLatin1String(key.name), QDir::toNativeSeparators(path))
+                                .arg(InstallSettings::kMaxValueLength));
+            return std::nullopt;
+        }
+        if (key.kind == ValueKind::Password && !isCp1254(value)) {
             setError(error,
                      QStringLiteral("The setting %1 in %2 holds characters outside code page 1254.")
                          .arg(QLatin1String(key.name), QDir::toNativeSeparators(path)));
@@ -110,11 +139,11 @@ InstallSettings InstallSettings::fromValues(const Values& values) {
     settings.updateBaseAddress_ = values.updateBaseAddress;
     if (!settings.updateBaseAddress_.endsWith(u'/'))
         settings.updateBaseAddress_.append(u'/');
-    settings.bannerText_ = values.bannerText;
-    settings.bannerTextWithPhone_ = values.bannerTextWithPhone;
-    settings.rightsLine_ = values.rightsLine;
-    settings.webAddressLine_ = values.webAddressLine;
-    settings.telephoneLine_ = values.telephoneLine;
+    settings.bannerText_ = cutText(values.bannerText);
+    settings.bannerTextWithPhone_ = cutText(values.bannerTextWithPhone);
+    settings.rightsLine_ = cutText(values.rightsLine);
+    settings.webAddressLine_ = cutText(values.webAddressLine);
+    settings.telephoneLine_ = cutText(values.telephoneLine);
     return settings;
 }
 
@@ -139,6 +168,12 @@ bool InstallSettings::write(const QString& programFolder, const Values& values, 
             setError(
                 error,
                 QStringLiteral("The setting %1 holds a line break.").arg(QLatin1String(key.name)));
+            return false;
+        }
+        if (value.size() > kMaxValueLength) {
+            setError(error, QStringLiteral("The setting %1 is longer than %2 characters.")
+                                .arg(QLatin1String(key.name))
+                                .arg(kMaxValueLength));
             return false;
         }
         if (!section || qstrcmp(section, key.section) != 0) {

@@ -20,8 +20,15 @@ enum class PasswordRole { StartPage, TaxArchive, SectionArchive };
 class InstallSettings {
 public:
     static constexpr const char* kFileName = "pelvano.ini";
+    // The file holds a few hundred bytes; a larger one is no settings file and is refused.
+    static constexpr qint64 kMaxFileSize = 64 * 1024;
+    // The longest value, in characters. The maker's texts are cut to it, so a window never
+    // lays out a huge banner; a longer password or address is refused, since cutting it would
+    // change it without a word.
+    static constexpr qsizetype kMaxValueLength = 1000;
 
-    // The settings, or nothing with *error naming the missing file or setting.
+    // The settings, or nothing with *error naming the file and what is wrong: missing, not a
+    // regular file, too large, not UTF-8, or a setting missing or unusable.
     static std::optional<InstallSettings> load(const QString& programFolder,
                                                QString* error = nullptr);
 
@@ -33,7 +40,7 @@ public:
     QString webAddressLine() const { return webAddressLine_; }
     QString telephoneLine() const { return telephoneLine_; }
 
-    // For tests and the demo library: settings made in code.
+    // For tests and the demo library: settings made in code. Texts are cut as on loading.
     struct Values {
         QString startPagePassword, taxArchivePassword, sectionArchivePassword;
         QString updateBaseAddress, bannerText, bannerTextWithPhone;
@@ -41,7 +48,8 @@ public:
     };
     static InstallSettings fromValues(const Values& values);
     // Writes the settings file (through a temporary file, readable by its owner only). A
-    // value with a line break is refused: it would end early and start a setting of its own.
+    // value with a line break is refused: it would end early and start a setting of its own;
+    // so is a value longer than kMaxValueLength, which loading would refuse or cut.
     static bool write(const QString& programFolder, const Values& values, QString* error = nullptr);
 
 private:

@@ -12,7 +12,7 @@
 // million characters in some ten thousand paragraphs, a few hundred pages. The limits stand
 // well above them, and below what a window builds and lays out in a moment; the text layout's
 // fixed-point lengths overflow past some 30 million pixels, which the page limit keeps far
-// off. The command line has only the archive layer's own 1 GiB cap.
+// off. The command line has only the archive layer's own bounds (content/entry_reader.h).
 namespace pelvano::reading {
 
 // Bytes of an entry: an entry that declares more is not inflated at all.

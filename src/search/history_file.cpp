@@ -1,9 +1,9 @@
 #include "search/history_file.h"
 
 #include "content/codepage.h"
+#include "content/regular_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace pelvano::search {
@@ -19,23 +19,19 @@ void setError(QString* error, const QString& reason) {
 } // namespace
 
 std::optional<QStringList> readHistoryFile(const QString& path, QString* error) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringList{};
-    if (!info.isFile()) {
-        setError(error, QStringLiteral("%1 is not a file").arg(path));
+    QString reason;
+    const std::optional<std::unique_ptr<QFile>> file = content::openRegularFile(path, &reason);
+    if (!file) {
+        setError(error, QStringLiteral("%1: %2").arg(path, reason));
         return std::nullopt;
     }
-    if (info.size() > kLargestHistoryFile) {
+    if (!*file)
+        return QStringList{};
+    if ((*file)->size() > kLargestHistoryFile) {
         setError(error, QStringLiteral("%1 is larger than 1 MiB").arg(path));
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, file.errorString());
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.read(kLargestHistoryFile + 1);
+    const QByteArray bytes = (*file)->read(kLargestHistoryFile + 1);
     if (bytes.size() > kLargestHistoryFile || bytes.contains('\0')) {
         setError(error, QStringLiteral("%1 is not a search history").arg(path));
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "settings/appearance_settings.h"
 
+#include "content/regular_file.h"
+
 #include "settings/ini_section.h"
 #include "settings/log.h"
 
@@ -17,17 +19,19 @@ constexpr qint64 kLargestFile = 1 << 20;
 
 // The file's values by lower-case key; empty (with a log line) when there is no usable file.
 QHash<QByteArray, QByteArray> readValues(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) {
+    QString reason;
+    const std::optional<std::unique_ptr<QFile>> file = content::openRegularFile(path, &reason);
+    if (file && !*file) {
         qCInfo(lcSettings) << "No appearance settings file" << path << "- design colours used";
         return {};
     }
-    if (file.size() > kLargestFile || !file.open(QIODevice::ReadOnly)) {
+    if (!file || (*file)->size() > kLargestFile) {
         qCWarning(lcSettings) << "Appearance settings file" << path
-                              << "cannot be read - design colours used";
+                              << "cannot be read:" << (file ? QStringLiteral("too large") : reason)
+                              << "- design colours used";
         return {};
     }
-    QHash<QByteArray, QByteArray> values = readIniSection(file.readAll(), kSection);
+    QHash<QByteArray, QByteArray> values = readIniSection((*file)->readAll(), kSection);
     if (values.isEmpty())
         qCWarning(lcSettings) << "Appearance settings file" << path
                               << "holds no [AYARV] keys - design colours used";
@@ -82,10 +86,12 @@ bool AppearanceSettings::save(const QString& path) const {
     QByteArray old;
     // The other lines are kept, so a file that cannot be read is not replaced; nor is one
     // whose permissions refuse writing, which a rename would ignore.
-    if (QFile file(path); file.exists()) {
-        if (!QFileInfo(path).isWritable() || !file.open(QIODevice::ReadOnly))
+    if (const auto file = content::openRegularFile(path); !file) {
+        return false;
+    } else if (*file) {
+        if (!QFileInfo(path).isWritable())
             return false;
-        old = file.readAll();
+        old = (*file)->readAll();
     }
     QList<QPair<QByteArray, QByteArray>> values;
     for (const ColourSetting& setting : colourSettings())

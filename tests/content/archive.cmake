@@ -31,3 +31,13 @@ pelvano_test(test_archive_fuzz_cases
   SOURCES test_archive_fuzz_cases.cpp
   LIBS pelvano_archive_test_support
   LABELS content)
+
+pelvano_test(test_entry_bounds
+  SOURCES test_entry_bounds.cpp
+  LIBS pelvano_archive_test_support PkgConfig::LIBZIP
+  LABELS content)
+
+pelvano_test(test_special_files
+  SOURCES test_special_files.cpp
+  LIBS pelvano_archive_test_support pelvano_install_settings pelvano_test_files
+  LABELS content)

@@ -39,6 +39,17 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// The sample settings written, then the line of `key` replaced by `line`.
+void writeSampleWithLine(const QTemporaryDir& folder, const QString& key, const QString& line) {
+    QVERIFY(InstallSettings::write(folder.path(), sampleValues()));
+    QStringList lines = QString::fromUtf8(readFile(settingsPath(folder))).split(u'\n');
+    for (QString& each : lines) {
+        if (each.startsWith(key + u'='))
+            each = line;
+    }
+    writeFile(settingsPath(folder), lines.join(u'\n').toUtf8());
+}
+
 void verifyNoPassword(const QString& error) {
     const InstallSettings::Values values = sampleValues();
     for (const QString& password :
@@ -119,13 +130,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(bool, keepEmptyLine);
         QTemporaryDir folder;
-        QVERIFY(InstallSettings::write(folder.path(), sampleValues()));
-        QStringList lines = QString::fromUtf8(readFile(settingsPath(folder))).split(u'\n');
-        for (QString& line : lines) {
-            if (line.startsWith(key + u'='))
-                line = keepEmptyLine ? key + u'=' : QString();
-        }
-        writeFile(settingsPath(folder), lines.join(u'\n').toUtf8());
+        writeSampleWithLine(folder, key, keepEmptyLine ? key + u'=' : QString());
 
         QString error;
         QVERIFY(!InstallSettings::load(folder.path(), &error));
@@ -158,12 +163,98 @@ private slots:
         verifyNoPassword(error);
     }
 
-    void valueWithLineBreakIsNotWritten() {
+    // The limit is the file's size in bytes: a file of exactly that size loads.
+    void oversizedFileIsRefused_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("at the limit") << InstallSettings::kMaxFileSize << true;
+        QTest::newRow("one byte more") << InstallSettings::kMaxFileSize + 1 << false;
+    }
+
+    void oversizedFileIsRefused() {
+        QFETCH(qint64, size);
+        QFETCH(bool, loads);
+        QTemporaryDir folder;
+        QVERIFY(InstallSettings::write(folder.path(), sampleValues()));
+        QByteArray bytes = readFile(settingsPath(folder)) + ';';
+        bytes += QByteArray(size - bytes.size() - 1, '-') + '\n';
+        writeFile(settingsPath(folder), bytes);
+        QString error;
+        QCOMPARE(bool(InstallSettings::load(folder.path(), &error)), loads);
+        if (!loads)
+            QVERIFY2(error.contains(settingsPath(folder)) &&
+                         error.contains(QStringLiteral("64 KiB")),
+                     qPrintable(error));
+    }
+
+    // Texts are cut to the limit (a character split in two is left out whole); a password or
+    // the address that long is refused rather than changed.
+    void longValues_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("loaded");
+        const qsizetype limit = InstallSettings::kMaxValueLength;
+        const QString clef = QStringLiteral("\U0001D11E");
+        QTest::newRow("banner text of 60,000 characters")
+            << "BannerText" << QString(60'000, u'B') << QString(limit, u'B');
+        QTest::newRow("text cut inside a character")
+            << "RightsLine" << u'r' + clef.repeated(limit) << u'r' + clef.repeated(limit / 2 - 1);
+        QTest::newRow("text at the limit")
+            << "TelephoneLine" << QString(limit, u'7') << QString(limit, u'7');
+        QTest::newRow("password one past the limit")
+            << "TaxArchivePassword" << QString(limit + 1, u'p') << QString();
+        QTest::newRow("address one past the limit")
+            << "BaseAddress"
+            << "http://x/" + QString(limit, u'a') << QString();
+    }
+
+    void longValues() {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, loaded);
+        QTemporaryDir folder;
+        writeSampleWithLine(folder, key, key + u'=' + value);
+
+        QString error;
+        const auto settings = InstallSettings::load(folder.path(), &error);
+        if (loaded.isEmpty()) {
+            QVERIFY(!settings);
+            QVERIFY2(error.contains(QStringLiteral(" %1 ").arg(key)) &&
+                         error.contains(QStringLiteral("1000")),
+                     qPrintable(error));
+            verifyNoPassword(error);
+            return;
+        }
+        QVERIFY2(settings, qPrintable(error));
+        const QString shown = key == QLatin1String("BannerText")   ? settings->bannerText()
+                              : key == QLatin1String("RightsLine") ? settings->rightsLine()
+                                                                   : settings->telephoneLine();
+        QCOMPARE(shown, loaded);
+    }
+
+    // Settings made in code are cut as loaded ones: a 10 MB banner is no longer laid out.
+    void valuesMadeInCodeAreCut() {
+        InstallSettings::Values values = sampleValues();
+        values.bannerText = QString(10'000'000, u'B');
+        QCOMPARE(InstallSettings::fromValues(values).bannerText().size(),
+                 InstallSettings::kMaxValueLength);
+    }
+
+    // A line break would start a setting of its own; a value past the limit would not load
+    // as written.
+    void unloadableValueIsNotWritten_data() {
+        QTest::addColumn<QString>("bannerText");
+        QTest::newRow("line break") << QStringLiteral("Nivora\n[Passwords]\nStartPagePassword=x");
+        QTest::newRow("past the limit") << QString(InstallSettings::kMaxValueLength + 1, u'N');
+    }
+
+    void unloadableValueIsNotWritten() {
+        QFETCH(QString, bannerText);
         QTemporaryDir folder;
         QVERIFY(InstallSettings::write(folder.path(), sampleValues()));
         const QByteArray before = readFile(settingsPath(folder));
         InstallSettings::Values values = sampleValues();
-        values.bannerText = QStringLiteral("Nivora\n[Passwords]\nStartPagePassword=x");
+        values.bannerText = bannerText;
         QString error;
         QVERIFY(!InstallSettings::write(folder.path(), values, &error));
         QVERIFY2(error.contains(QStringLiteral("BannerText")), qPrintable(error));
