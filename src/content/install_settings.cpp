@@ -5,10 +5,10 @@
 #include "content/ini_text.h"
 #include "content/log.h"
 #include "content/regular_file.h"
+#include "content/saved_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace pelvano::content {
@@ -184,15 +184,13 @@ bool InstallSettings::write(const QString& programFolder, const Values& values, 
         }
         text += QStringLiteral("%1=%2\n").arg(QLatin1String(key.name), value);
     }
-    QSaveFile file(settingsPath(programFolder));
-    const QByteArray bytes = text.toUtf8();
-    const bool opened = file.open(QIODevice::WriteOnly);
+    const QString path = settingsPath(programFolder);
+    QString reason;
     // The file holds the archive passwords: readable by its owner only.
-    if (opened)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!opened || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!saveWholeFile(path, text.toUtf8(), &reason,
+                       QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         setError(error, QStringLiteral("The installation settings file %1 cannot be written: %2")
-                            .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+                            .arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
     return true;

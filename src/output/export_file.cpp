@@ -1,5 +1,7 @@
 #include "output/export_file.h"
 
+#include "content/saved_file.h"
+
 #include <QDir>
 #include <QPageSize>
 #include <QPainter>
@@ -22,10 +24,7 @@ bool fail(QSaveFile& file, QString* reason) {
 } // namespace
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* reason) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return fail(file, reason);
-    return file.commit() || fail(file, reason);
+    return content::saveWholeFile(path, bytes, reason);
 }
 
 bool writePdfFile(const QString& path, int pageCount, const PagePainter& paint, QString* reason) {
@@ -44,7 +43,7 @@ bool writePdfFile(const QString& path, int pageCount, const PagePainter& paint, 
             paint(painter, index);
         }
     }
-    return file.commit() || fail(file, reason);
+    return content::commitSaveFile(file, reason);
 }
 
 QString cannotCreateText(const QString& path, const QString& reason) {

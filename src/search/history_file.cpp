@@ -2,9 +2,9 @@
 
 #include "content/codepage.h"
 #include "content/regular_file.h"
+#include "content/saved_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace pelvano::search {
 namespace {
@@ -65,13 +65,7 @@ QByteArray historyFileBytes(const QStringList& entries) {
 }
 
 bool writeHistoryFile(const QString& path, const QStringList& entries, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(historyFileBytes(entries)) < 0 ||
-        !file.commit()) {
-        setError(error, file.errorString());
-        return false;
-    }
-    return true;
+    return content::saveWholeFile(path, historyFileBytes(entries), error);
 }
 
 bool removeHistoryFile(const QString& path, QString* error) {

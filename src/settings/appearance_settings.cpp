@@ -1,6 +1,7 @@
 #include "settings/appearance_settings.h"
 
 #include "content/regular_file.h"
+#include "content/saved_file.h"
 
 #include "settings/ini_section.h"
 #include "settings/log.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace pelvano::settings {
 namespace {
@@ -96,11 +96,9 @@ bool AppearanceSettings::save(const QString& path) const {
     QList<QPair<QByteArray, QByteArray>> values;
     for (const ColourSetting& setting : colourSettings())
         values.append({setting.fileKey, QByteArray::number(value(setting.key))});
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(writeIniSection(old, kSection, values)) < 0 || !file.commit()) {
-        qCWarning(lcSettings) << "Appearance settings not written to" << path << ":"
-                              << file.errorString();
+    QString reason;
+    if (!content::saveWholeFile(path, writeIniSection(old, kSection, values), &reason)) {
+        qCWarning(lcSettings) << "Appearance settings not written to" << path << ":" << reason;
         return false;
     }
     return true;
