@@ -2,11 +2,13 @@
 #include "app/qt_section_window_factory.h"
 #include "app/single_instance.h"
 #include "content/local_time_zone.h"
+#include "content/process_hardening.h"
 #include "dialogs/qt_user_dialogs.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    pelvano::content::disableCoreDumps();
     pelvano::content::pinLocalTimeZone();
     QApplication application(argc, argv);
     // The display name follows the application name; set on its own it would be appended to

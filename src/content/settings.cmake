@@ -6,6 +6,7 @@ add_library(pelvano_install_settings STATIC
   update_file_role.h update_file_role.cpp
   program_folder.h program_folder.cpp
   saved_file.h saved_file.cpp
+  process_hardening.h process_hardening.cpp
 )
 target_include_directories(pelvano_install_settings PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(pelvano_install_settings

@@ -1,6 +1,7 @@
 #include "archive_commands.h"
 #include "arguments.h"
 #include "content/local_time_zone.h"
+#include "content/process_hardening.h"
 #include "corpus.h"
 #include "demo_library.h"
 #include "export_command.h"
@@ -39,6 +40,7 @@ ExitStatus run(const Invocation& invocation) {
 } // namespace
 
 int main(int argc, char** argv) {
+    pelvano::content::disableCoreDumps();
     pelvano::content::pinLocalTimeZone();
     if (isExportCommand(argc, argv))
         return runExport(argc, argv);
