@@ -23,16 +23,34 @@ ExitStatus listEntries(ContentArchive& archive) {
     return writeOutput(lines) ? Success : Failure;
 }
 
+// The text goes out in slices, so that it never stands beside a whole UTF-8 copy of itself.
+bool writePlainText(QStringView text) {
+    constexpr qsizetype kSlice = 1 << 20;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype length = qMin(kSlice, text.size() - at);
+        if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate())
+            --length;
+        if (!writeOutput(text.sliced(at, length).toUtf8()))
+            return false;
+        at += length;
+    }
+    return true;
+}
+
 ExitStatus extractEntry(ContentArchive& archive, const QString& name,
                         const ArchivePassword& password, bool asPlainText) {
-    const std::optional<QByteArray> data = archive.ExtractEntry(name, password);
+    std::optional<QByteArray> data = archive.ExtractEntry(name, password);
     if (!data) {
         printError(QStringLiteral("Could not extract \"%1\" from \"%2\": absent, wrong password "
                                   "or damaged.")
                        .arg(name, QFileInfo(archive.path()).fileName()));
         return Failure;
     }
-    return writeOutput(asPlainText ? rtf::plainText(*data).toUtf8() : *data) ? Success : Failure;
+    if (!asPlainText)
+        return writeOutput(*data) ? Success : Failure;
+    const QString text = rtf::plainText(*data);
+    data.reset();
+    return writePlainText(text) ? Success : Failure;
 }
 
 std::optional<QByteArray> readInput(const QString& source) {
