@@ -10,6 +10,7 @@ add_library(pelvano_archive STATIC
   atomic_file_write.h atomic_file_write.cpp
   archive_file_source.h archive_file_source.cpp
   name_flag_fix.h name_flag_fix.cpp
+  written_archive_check.h written_archive_check.cpp
   file_identity.h file_identity.cpp
   regular_file.h regular_file.cpp
   archive_directory.h archive_directory.cpp

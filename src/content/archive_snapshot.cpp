@@ -7,6 +7,7 @@
 #include "content/log.h"
 #include "content/name_flag_fix.h"
 #include "content/regular_file.h"
+#include "content/written_archive_check.h"
 
 #include <QFileInfo>
 
@@ -20,6 +21,20 @@ QString zipErrorText(zip_error_t& error) {
     const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
     zip_error_fini(&error);
     return text;
+}
+
+// The stored names of the entries libzip is to write; a deleted entry has none. libzip
+// keeps the failed lookup of a deleted name as its last error, which says nothing here.
+QByteArrayList namesToWrite(zip_t* zip) {
+    QByteArrayList names;
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    names.reserve(qsizetype(count));
+    for (zip_int64_t index = 0; index < count; ++index) {
+        if (const char* name = zip_get_name(zip, zip_uint64_t(index), ZIP_FL_ENC_RAW))
+            names.push_back(QByteArray(name));
+    }
+    zip_error_clear(zip);
+    return names;
 }
 
 const std::shared_ptr<const ArchiveDirectory>& emptyDirectory() {
@@ -113,10 +128,18 @@ zip_t* ArchiveSnapshot::zip(QString* error) {
 }
 
 bool ArchiveSnapshot::commit(const QSet<QByteArray>& rawNamesWritten, QString* error) {
+    return commit(rawNamesWritten, {}, error);
+}
+
+bool ArchiveSnapshot::commit(const QSet<QByteArray>& rawNamesWritten,
+                             const ArchiveFileSource::BeforeCommit& lastFixUp, QString* error) {
     if (!zip(error))
         return false;
-    source_->setBeforeCommit([rawNamesWritten](QFile& written, QString* reason) {
-        return clearUtf8NameFlags(written, rawNamesWritten, reason);
+    source_->setBeforeCommit([rawNamesWritten, lastFixUp,
+                              expected = namesToWrite(zip_)](QFile& written, QString* reason) {
+        return clearUtf8NameFlags(written, rawNamesWritten, reason) &&
+               (!lastFixUp || lastFixUp(written, reason)) &&
+               checkWrittenArchive(written, expected, reason);
     });
     const bool written = zip_close(zip_) == 0;
     if (!written) {

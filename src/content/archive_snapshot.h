@@ -37,8 +37,14 @@ public:
     zip_t* zip(QString* error = nullptr);
 
     // Writes the changes made through zip() into the file, first clearing the UTF-8 flag
-    // that libzip sets on some of the raw names given. The snapshot is spent either way.
+    // that libzip sets on some of the raw names given. The new version replaces the file only
+    // once it reads back with every entry libzip was to write and no other; otherwise the
+    // file stays as it was and the reason says why. The snapshot is spent either way.
     bool commit(const QSet<QByteArray>& rawNamesWritten, QString* error = nullptr);
+    // The same with one more fix-up of the written version, run before it is read back; a
+    // test breaks the version here to see the read-back refuse it.
+    bool commit(const QSet<QByteArray>& rawNamesWritten,
+                const ArchiveFileSource::BeforeCommit& lastFixUp, QString* error = nullptr);
 
 private:
     ArchiveSnapshot(QString path, std::unique_ptr<QFile> file);

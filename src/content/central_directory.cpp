@@ -2,7 +2,10 @@
 
 #include "content/zip_layout.h"
 
+#include <QByteArrayView>
 #include <QtEndian>
+
+#include <limits>
 
 namespace pelvano::content {
 
@@ -46,17 +49,27 @@ std::optional<qint64> findEndRecord(const QByteArray& tail, qint64 tailOffset) {
     return std::nullopt;
 }
 
-std::optional<DirectoryPlace> zip64Place(QIODevice& device, qint64 endOffset) {
+// A ZIP64 locator before the end record makes the ZIP64 end record speak for the whole
+// directory, as other readers take it; a locator whose record is missing or broken makes the
+// archive unreadable rather than read with the end record's narrower fields. Without a
+// locator the end record's fields are real values, 0xffff entries included.
+std::optional<DirectoryPlace> directoryPlace(QIODevice& device, qint64 endOffset,
+                                             const DirectoryPlace& plain) {
     const auto locator = readAt(device, endOffset - kZip64LocatorSize, kZip64LocatorSize);
     if (!locator || u32(locator->constData()) != kZip64LocatorSignature)
+        return plain;
+    const quint64 wideEndOffset = u64(locator->constData() + kZip64LocatorEndOffsetAt);
+    if (wideEndOffset > quint64(endOffset))
         return std::nullopt;
-    const auto end =
-        readAt(device, qint64(u64(locator->constData() + kZip64LocatorEndOffsetAt)), kZip64EndSize);
+    const auto end = readAt(device, qint64(wideEndOffset), kZip64EndSize);
     if (!end || u32(end->constData()) != kZip64EndSignature)
         return std::nullopt;
     const char* e = end->constData();
-    return DirectoryPlace{qint64(u64(e + kZip64EndDirectoryOffsetAt)),
-                          qint64(u64(e + kZip64EndDirectorySizeAt)), u64(e + kZip64EndCountAt)};
+    const quint64 offset = u64(e + kZip64EndDirectoryOffsetAt);
+    const quint64 size = u64(e + kZip64EndDirectorySizeAt);
+    if (offset > wideEndOffset || size > wideEndOffset - offset)
+        return std::nullopt;
+    return DirectoryPlace{qint64(offset), qint64(size), u64(e + kZip64EndCountAt)};
 }
 
 std::optional<DirectoryPlace> findDirectory(QIODevice& device) {
@@ -69,18 +82,46 @@ std::optional<DirectoryPlace> findDirectory(QIODevice& device) {
     if (!endOffset)
         return std::nullopt;
     const char* end = tail->constData() + (*endOffset - tailOffset);
-    DirectoryPlace place{qint64(u32(end + kEndDirectoryOffsetAt)),
-                         qint64(u32(end + kEndDirectorySizeAt)), u16(end + kEndCountAt)};
-    if (place.offset == 0xffffffff || place.size == 0xffffffff || place.count == 0xffff) {
-        const auto wide = zip64Place(device, *endOffset);
-        if (!wide)
-            return std::nullopt;
-        place = *wide;
-    }
-    if (place.offset < 0 || place.size < 0 || place.offset > *endOffset ||
-        place.size > *endOffset - place.offset)
+    const auto place =
+        directoryPlace(device, *endOffset,
+                       {qint64(u32(end + kEndDirectoryOffsetAt)),
+                        qint64(u32(end + kEndDirectorySizeAt)), u16(end + kEndCountAt)});
+    if (!place || place->offset > *endOffset || place->size > *endOffset - place->offset)
         return std::nullopt;
     return place;
+}
+
+// The ZIP64 extra field's data, when the record's extra fields hold one.
+std::optional<QByteArrayView> zip64Extra(QByteArrayView extra) {
+    qint64 at = 0;
+    while (at + kExtraHeaderSize <= extra.size()) {
+        const qint64 dataSize = u16(extra.data() + at + 2);
+        if (at + kExtraHeaderSize + dataSize > extra.size())
+            return std::nullopt;
+        if (u16(extra.data() + at) == kZip64ExtraId)
+            return extra.sliced(at + kExtraHeaderSize, dataSize);
+        at += kExtraHeaderSize + dataSize;
+    }
+    return std::nullopt;
+}
+
+// Where the entry's local header starts. The ZIP64 field holds eight bytes for each escaped
+// field in a fixed order (uncompressed size, compressed size, offset); a field too short for
+// the escapes it must answer makes the record unreadable.
+std::optional<qint64> localHeaderOffset(const char* record, QByteArrayView extra) {
+    const quint32 offset = u32(record + kRecordLocalOffsetAt);
+    if (offset != kEscape32)
+        return offset;
+    const auto wide = zip64Extra(extra);
+    if (!wide)
+        return offset;
+    const qint64 at = (u32(record + kRecordUncompressedSizeAt) == kEscape32 ? 8 : 0) +
+                      (u32(record + kRecordCompressedSizeAt) == kEscape32 ? 8 : 0);
+    if (at + 8 > wide->size())
+        return std::nullopt;
+    const quint64 value = u64(wide->data() + at);
+    return value <= quint64(std::numeric_limits<qint64>::max()) ? std::optional<qint64>(value)
+                                                                : std::nullopt;
 }
 
 std::optional<std::vector<CentralRecord>> parseRecords(const QByteArray& directory,
@@ -95,13 +136,17 @@ std::optional<std::vector<CentralRecord>> parseRecords(const QByteArray& directo
         if (u32(r) != kRecordSignature)
             return std::nullopt;
         const qint64 nameSize = u16(r + kRecordNameSizeAt);
+        const qint64 extraSize = u16(r + kRecordExtraSizeAt);
         const qint64 recordSize =
-            kRecordSize + nameSize + u16(r + kRecordExtraSizeAt) + u16(r + kRecordCommentSizeAt);
+            kRecordSize + nameSize + extraSize + u16(r + kRecordCommentSizeAt);
         if (at + recordSize > directory.size())
             return std::nullopt;
+        const auto localOffset =
+            localHeaderOffset(r, QByteArrayView(r + kRecordSize + nameSize, extraSize));
+        if (!localOffset)
+            return std::nullopt;
         records.push_back({u16(r + kRecordVersionMadeByAt), u16(r + kRecordFlagsAt),
-                           QByteArray(r + kRecordSize, nameSize), place.offset + at,
-                           qint64(u32(r + kRecordLocalOffsetAt))});
+                           QByteArray(r + kRecordSize, nameSize), place.offset + at, *localOffset});
         at += recordSize;
     }
     return records;

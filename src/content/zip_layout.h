@@ -19,6 +19,7 @@ inline constexpr qint64 kRecordSize = 46;
 inline constexpr qint64 kRecordVersionMadeByAt = 4;
 inline constexpr qint64 kRecordFlagsAt = 8;
 inline constexpr qint64 kRecordCrcAt = 16;
+inline constexpr qint64 kRecordCompressedSizeAt = 20;
 inline constexpr qint64 kRecordUncompressedSizeAt = 24;
 inline constexpr qint64 kRecordNameSizeAt = 28;
 inline constexpr qint64 kRecordExtraSizeAt = 30;
@@ -41,5 +42,11 @@ inline constexpr qint64 kZip64EndSize = 56;
 inline constexpr qint64 kZip64EndCountAt = 32;
 inline constexpr qint64 kZip64EndDirectorySizeAt = 40;
 inline constexpr qint64 kZip64EndDirectoryOffsetAt = 48;
+
+// A 32-bit field holding its largest value says "see the ZIP64 field" only when the record
+// carries the ZIP64 extra field; otherwise the largest value is the real one.
+inline constexpr quint32 kEscape32 = 0xffffffff;
+inline constexpr quint16 kZip64ExtraId = 0x0001;
+inline constexpr qint64 kExtraHeaderSize = 4;
 
 } // namespace pelvano::content::zip_layout

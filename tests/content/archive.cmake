@@ -32,6 +32,11 @@ pelvano_test(test_archive_fuzz_cases
   LIBS pelvano_archive_test_support
   LABELS content)
 
+pelvano_test(test_archive_zip64
+  SOURCES test_archive_zip64.cpp
+  LIBS pelvano_archive_test_support PkgConfig::LIBZIP
+  LABELS content slow)
+
 pelvano_test(test_entry_bounds
   SOURCES test_entry_bounds.cpp
   LIBS pelvano_archive_test_support PkgConfig::LIBZIP
