@@ -2,6 +2,7 @@
 
 #include "content/codepage.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -38,6 +39,45 @@ QString decodeEntryName(const CentralRecord& record) {
     if (hasOemName(record))
         return fromCp857(record.rawName);
     return fromCp1254(record.rawName);
+}
+
+bool isControlCharacter(QChar character) {
+    switch (character.category()) {
+    case QChar::Other_Control:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool hasControlCharacter(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), isControlCharacter);
+}
+
+QString escapeControlCharacters(const QString& text) {
+    if (!hasControlCharacter(text))
+        return text;
+    QString escaped;
+    escaped.reserve(text.size() + 8);
+    for (const QChar character : text) {
+        if (!isControlCharacter(character))
+            escaped.append(character);
+        else if (character == u'\t')
+            escaped.append(u"\\t");
+        else if (character == u'\n')
+            escaped.append(u"\\n");
+        else if (character == u'\r')
+            escaped.append(u"\\r");
+        else if (character.unicode() <= 0xff)
+            escaped.append(
+                QStringLiteral("\\x%1").arg(uint(character.unicode()), 2, 16, QLatin1Char('0')));
+        else
+            escaped.append(
+                QStringLiteral("\\u%1").arg(uint(character.unicode()), 4, 16, QLatin1Char('0')));
+    }
+    return escaped;
 }
 
 } // namespace pelvano::content

@@ -10,4 +10,15 @@ namespace pelvano::content {
 // (with version 50) NTFS hosts are in OEM code page 857; all others are code page 1254.
 QString decodeEntryName(const CentralRecord& record);
 
+// Characters that a list or a message cannot show as they are: the C0 and C1 controls, DEL,
+// and the line and paragraph separators. A title holding one cannot become an entry name.
+bool isControlCharacter(QChar character);
+bool hasControlCharacter(const QString& text);
+
+// The text with each control character written as an escape, so that one title or one
+// message stays one line and no terminal sequence reaches the screen: \t, \n and \r, else
+// \xHH up to U+00FF and \uHHHH above (lower-case hex digits). A backslash stays as it is, so
+// that a listed name without control characters is the name itself.
+QString escapeControlCharacters(const QString& text);
+
 } // namespace pelvano::content

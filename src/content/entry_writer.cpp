@@ -2,6 +2,7 @@
 
 #include "content/codepage.h"
 #include "content/entry_compression.h"
+#include "content/entry_name.h"
 #include "content/error_reason.h"
 
 namespace pelvano::content {
@@ -55,8 +56,9 @@ std::nullopt_t failure(zip_t* zip, QString* error) {
 bool checkEntryName(const QString& name, QString* error) {
     if (name.isEmpty())
         setError(error, QStringLiteral("An entry name cannot be empty"));
-    else if (name.contains(QChar(0)))
-        setError(error, QStringLiteral("An entry name cannot contain a NUL character"));
+    else if (hasControlCharacter(name))
+        setError(error, QStringLiteral("An entry name cannot contain control characters such as "
+                                       "line breaks or escapes"));
     else if (!isCp1254(name))
         setError(error,
                  QStringLiteral("The entry name \"%1\" has characters outside code page 1254")

@@ -13,7 +13,7 @@
 namespace pelvano::content {
 
 // Whether a title can become an entry name: it must survive the trip through code page 1254
-// unchanged.
+// unchanged and hold no control character, which no list could show.
 bool checkEntryName(const QString& name, QString* error = nullptr);
 
 // Stages the entry among the changes of `zip`, whose entries `directory` lists: it takes the

@@ -11,6 +11,8 @@ ToolRun runTool(const ToolCall& call) {
         environment.insert(it.key(), it.value());
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (call.childSetup)
+        process.setChildProcessModifier(call.childSetup);
     if (!call.workingFolder.isEmpty())
         process.setWorkingDirectory(call.workingFolder);
     process.start(qEnvironmentVariable("PELVANO_DAN"), call.arguments);

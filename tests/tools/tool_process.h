@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // One run of the built pelvano-dan (its path is in PELVANO_DAN), with neither
 // PELVANO_PASSWORD nor PELVANO_LIBRARY set unless given.
 struct ToolRun {
@@ -18,6 +20,8 @@ struct ToolCall {
     QMap<QString, QString> environment = {};
     QString workingFolder = {};
     QByteArray standardInput = {};
+    // Runs in the child before the tool starts (limits, signal dispositions, user).
+    std::function<void()> childSetup = {};
 };
 
 ToolRun runTool(const ToolCall& call);

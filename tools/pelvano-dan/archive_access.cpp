@@ -29,8 +29,8 @@ bool renameOver(const QString& from, const QString& to) {
 
 } // namespace
 
-QString couldNotOpenMessage(const QString& path) {
-    return QStringLiteral("Could not open \"%1\"!").arg(QFileInfo(path).fileName());
+QString couldNotOpenMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("Could not open \"%1\"! %2").arg(QFileInfo(path).fileName(), reason);
 }
 
 std::unique_ptr<content::ContentArchive> openArchive(const QString& path, bool mayBeNew) {
@@ -40,7 +40,7 @@ std::unique_ptr<content::ContentArchive> openArchive(const QString& path, bool m
     }
     auto archive = archiveObject(path);
     if (!archive->openPath(path)) {
-        printError(couldNotOpenMessage(path));
+        printError(couldNotOpenMessage(path, archive->errorString()));
         return nullptr;
     }
     return archive;

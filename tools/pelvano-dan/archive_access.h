@@ -14,8 +14,8 @@ namespace pelvano::tool {
 
 using ArchiveEntries = std::vector<std::pair<QString, QByteArray>>;
 
-// "Could not open "NAME"!" with the archive's bare file name.
-QString couldNotOpenMessage(const QString& path);
+// "Could not open "NAME"!" with the archive's bare file name, then the reason.
+QString couldNotOpenMessage(const QString& path, const QString& reason);
 
 // The archive at path with its directory read, or nothing after printing why: a missing
 // file is refused unless mayBeNew, an unreadable one always.

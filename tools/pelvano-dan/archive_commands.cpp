@@ -19,7 +19,7 @@ using content::ContentArchive;
 ExitStatus listEntries(ContentArchive& archive) {
     QByteArray lines;
     for (const QString& name : archive.ListEntries())
-        lines += name.toUtf8() + '\n';
+        lines += outputLine(name);
     return writeOutput(lines) ? Success : Failure;
 }
 

@@ -7,10 +7,10 @@
 
 #include "content/catalogue.h"
 #include "content/password_roles.h"
+#include "content/saved_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace pelvano::tool {
 
@@ -111,11 +111,13 @@ bool writeStartPagesAndWorkingFiles(const DemoLibrary& library) {
 
 bool writeHelp(const DemoLibrary& library) {
     QFile source(QStringLiteral(":/demo/pelvano.html"));
-    QSaveFile target(library.folder.filePath(QString::fromLatin1(kHelpFile)));
-    if (source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly) &&
-        target.write(source.readAll()) == source.size() && target.commit())
+    QString reason;
+    if (!source.open(QIODevice::ReadOnly))
+        reason = source.errorString();
+    else if (content::saveWholeFile(library.folder.filePath(QString::fromLatin1(kHelpFile)),
+                                    source.readAll(), &reason))
         return true;
-    printError(QStringLiteral("Could not write the help file: %1").arg(target.errorString()));
+    printError(QStringLiteral("Could not write the help file: %1").arg(reason));
     return false;
 }
 

@@ -42,6 +42,7 @@ ExitStatus run(const Invocation& invocation) {
 int main(int argc, char** argv) {
     pelvano::content::disableCoreDumps();
     pelvano::content::pinLocalTimeZone();
+    qInstallMessageHandler(printLogMessage);
     if (isExportCommand(argc, argv))
         return runExport(argc, argv);
     if (isReplaceCommand(argc, argv))

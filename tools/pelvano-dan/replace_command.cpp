@@ -5,6 +5,7 @@
 #include "password_source.h"
 #include "tool_output.h"
 
+#include "content/entry_name.h"
 #include "maintenance/list_checks.h"
 #include "maintenance/replace_run.h"
 #include "maintenance/spreadsheet_import.h"
@@ -114,7 +115,7 @@ QByteArray countLines(const QList<maintenance::ListRow>& rows, const QList<qint6
         lines += QStringLiteral("%1\t%2\t%3\n")
                      .arg(row.row)
                      .arg(counts.value(pair++))
-                     .arg(row.find)
+                     .arg(content::escapeControlCharacters(row.find))
                      .toUtf8();
     }
     return lines;
@@ -155,8 +156,12 @@ int replace(const ReplaceOptions& options) {
         return UsageError;
     const maintenance::EditRequest request = requestOf(*rows);
     QList<maintenance::RunArchive> archives;
-    for (const QString& path : options.archives)
-        archives.append({path, *password});
+    for (const QString& path : options.archives) {
+        maintenance::RunArchive archive;
+        archive.path = path;
+        archive.password = *password;
+        archives.append(archive);
+    }
     const auto plan = maintenance::planRun(archives, request);
     const bool allRead = reportUnreadable(*plan);
     QList<qint64> counts = plan->perPair;

@@ -72,9 +72,10 @@ ExitStatus search(const SearchOptions& options) {
                        .arg(QDir::toNativeSeparators(options.archive)));
         return Failure;
     }
-    const auto reader = content::ArchiveReader::open(options.archive);
+    QString reason;
+    const auto reader = content::ArchiveReader::open(options.archive, &reason);
     if (!reader) {
-        printError(couldNotOpenMessage(options.archive));
+        printError(couldNotOpenMessage(options.archive, reason));
         return Failure;
     }
     search::ScanRequest request;
@@ -83,14 +84,14 @@ ExitStatus search(const SearchOptions& options) {
     request.mode = options.any ? search::MatchMode::Any : search::MatchMode::All;
     request.archive = options.archive;
     request.password = *password;
-    const std::optional<search::ScanResult> result = search::runScan(request, nullptr, {});
+    const std::optional<search::ScanResult> result = search::runScan(request, nullptr, {}, &reason);
     if (!result) {
-        printError(couldNotOpenMessage(options.archive));
+        printError(couldNotOpenMessage(options.archive, reason));
         return Failure;
     }
     QByteArray lines;
     for (const QString& title : result->found)
-        lines += title.toUtf8() + '\n';
+        lines += outputLine(title);
     for (const QString& title : result->unreadable)
         printError(QStringLiteral("Could not read \"%1\": wrong password or damaged.").arg(title));
     if (!writeOutput(lines))

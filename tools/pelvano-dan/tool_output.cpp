@@ -1,5 +1,7 @@
 #include "tool_output.h"
 
+#include "content/entry_name.h"
+
 #include <cstdio>
 
 namespace pelvano::tool {
@@ -10,9 +12,17 @@ bool writeOutput(const QByteArray& bytes) {
            std::fflush(stdout) == 0;
 }
 
+QByteArray outputLine(const QString& text) {
+    return content::escapeControlCharacters(text).toUtf8() + '\n';
+}
+
 void printError(const QString& message) {
-    const QByteArray line = message.toUtf8() + '\n';
+    const QByteArray line = outputLine(message);
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+}
+
+void printLogMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    printError(qFormatLogMessage(type, context, message));
 }
 
 } // namespace pelvano::tool
