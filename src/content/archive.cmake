@@ -8,6 +8,8 @@ add_library(pelvano_archive STATIC
   entry_name.h entry_name.cpp
   entry_compression.h entry_compression.cpp
   atomic_file_write.h atomic_file_write.cpp
+  archive_lock.h archive_lock.cpp
+  write_buffer.h write_buffer.cpp
   archive_file_source.h archive_file_source.cpp
   name_flag_fix.h name_flag_fix.cpp
   written_archive_check.h written_archive_check.cpp

@@ -66,14 +66,13 @@ zip_int64_t ArchiveFileSource::handle(void* data, zip_uint64_t length, zip_sourc
     case ZIP_SOURCE_WRITE:
         return write(data, length);
     case ZIP_SOURCE_SEEK_WRITE:
-        return output_ ? seek(output_->device(), writtenSize_, data, length)
-                       : fail(ZIP_ER_SEEK, EBADF);
+        return output_ ? seekOutput(data, length) : fail(ZIP_ER_SEEK, EBADF);
     case ZIP_SOURCE_TELL_WRITE:
-        return output_ ? output_->device().pos() : fail(ZIP_ER_TELL, EBADF);
+        return output_ ? buffer_->pos() : fail(ZIP_ER_TELL, EBADF);
     case ZIP_SOURCE_COMMIT_WRITE:
         return commitWrite();
     case ZIP_SOURCE_ROLLBACK_WRITE:
-        output_.reset();
+        endWrite();
         return 0;
     case ZIP_SOURCE_REMOVE:
         return remove();
@@ -109,6 +108,15 @@ zip_int64_t ArchiveFileSource::seek(QFile& device, zip_uint64_t size, void* data
     return device.seek(target) ? 0 : fail(ZIP_ER_SEEK, EINVAL);
 }
 
+// A seek writes out what is gathered first, so a full disk often shows here.
+zip_int64_t ArchiveFileSource::seekOutput(void* data, zip_uint64_t length) {
+    const zip_int64_t target = zip_source_seek_compute_offset(zip_uint64_t(buffer_->pos()),
+                                                              writtenSize_, data, length, &error_);
+    if (target < 0)
+        return -1;
+    return buffer_->seek(target) ? 0 : failOutput(ZIP_ER_SEEK);
+}
+
 zip_int64_t ArchiveFileSource::read(void* data, zip_uint64_t length) {
     if (!file_)
         return fail(ZIP_ER_READ, EBADF);
@@ -119,50 +127,73 @@ zip_int64_t ArchiveFileSource::read(void* data, zip_uint64_t length) {
 zip_int64_t ArchiveFileSource::write(const void* data, zip_uint64_t length) {
     if (!output_)
         return fail(ZIP_ER_WRITE, EBADF);
-    QFile& device = output_->device();
-    const qint64 count = device.write(static_cast<const char*>(data), qint64(length));
-    if (count != qint64(length))
-        return fail(ZIP_ER_WRITE, errno);
-    writtenSize_ = std::max(writtenSize_, zip_uint64_t(device.pos()));
-    return count;
+    if (!buffer_->write(static_cast<const char*>(data), qint64(length)))
+        return failOutput(ZIP_ER_WRITE);
+    writtenSize_ = std::max(writtenSize_, zip_uint64_t(buffer_->pos()));
+    return zip_int64_t(length);
 }
 
 zip_int64_t ArchiveFileSource::beginWrite() {
     output_ = std::make_unique<AtomicFileWrite>(path_);
     writtenSize_ = 0;
     QString reason;
-    if (output_->open(&reason))
+    if (output_->open(&reason)) {
+        buffer_ = std::make_unique<WriteBuffer>(output_->device());
         return 0;
+    }
     output_.reset();
     return failWrite(ZIP_ER_TMPOPEN, reason);
+}
+
+void ArchiveFileSource::endWrite() {
+    buffer_.reset();
+    output_.reset();
 }
 
 zip_int64_t ArchiveFileSource::commitWrite() {
     if (!output_)
         return fail(ZIP_ER_WRITE, EBADF);
+    if (!buffer_->flush()) {
+        const zip_int64_t failed = failOutput(ZIP_ER_WRITE);
+        endWrite();
+        return failed;
+    }
     QString reason;
     if (beforeCommit_ && !beforeCommit_(output_->device(), &reason)) {
-        output_.reset();
+        endWrite();
         return failWrite(ZIP_ER_WRITE, reason);
     }
     const bool committed = output_->commit(&reason);
-    output_.reset();
+    endWrite();
     return committed ? 0 : failWrite(ZIP_ER_RENAME, reason);
 }
 
-// libzip removes an archive whose last entry was deleted.
+// libzip removes an archive whose last entry was deleted. Through a symbolic link it is the
+// link's target that goes, as it is the target that writes replace.
 zip_int64_t ArchiveFileSource::remove() {
-    if (::unlink(QFile::encodeName(path_).constData()) == 0 || errno == ENOENT)
+    const QString target = replacementTarget(path_);
+    QString refusal;
+    if (!checkReplaceable(target, &refusal))
+        return failWrite(ZIP_ER_REMOVE, refusal);
+    if (::unlink(QFile::encodeName(target).constData()) == 0 || errno == ENOENT)
         return 0;
     const int reason = errno;
     return failWrite(ZIP_ER_REMOVE,
                      QStringLiteral("%1 cannot be removed: %2")
-                         .arg(QDir::toNativeSeparators(path_), systemErrorText(reason)));
+                         .arg(QDir::toNativeSeparators(target), systemErrorText(reason)));
 }
 
 zip_int64_t ArchiveFileSource::fail(int zipError, int systemError) {
     zip_error_set(&error_, zipError, systemError);
     return -1;
+}
+
+// The device keeps the system's words for its failure (see WriteBuffer); libzip's text for the
+// code alone would say no more than "Seek error" or "Write error".
+zip_int64_t ArchiveFileSource::failOutput(int zipError) {
+    return failWrite(zipError,
+                     QStringLiteral("%1 cannot be written: %2")
+                         .arg(QDir::toNativeSeparators(path_), output_->device().errorString()));
 }
 
 zip_int64_t ArchiveFileSource::failWrite(int zipError, QString reason) {

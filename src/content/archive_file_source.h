@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/atomic_file_write.h"
+#include "content/write_buffer.h"
 
 #include <QFile>
 #include <QString>
@@ -42,12 +43,15 @@ private:
     zip_int64_t handle(void* data, zip_uint64_t length, zip_source_cmd_t command);
     zip_int64_t stat(void* data, zip_uint64_t length);
     zip_int64_t seek(QFile& device, zip_uint64_t size, void* data, zip_uint64_t length);
+    zip_int64_t seekOutput(void* data, zip_uint64_t length);
     zip_int64_t read(void* data, zip_uint64_t length);
     zip_int64_t write(const void* data, zip_uint64_t length);
     zip_int64_t beginWrite();
+    void endWrite();
     zip_int64_t commitWrite();
     zip_int64_t remove();
     zip_int64_t fail(int zipError, int systemError);
+    zip_int64_t failOutput(int zipError);
     zip_int64_t failWrite(int zipError, QString reason);
 
     QString path_;
@@ -56,7 +60,8 @@ private:
     zip_uint64_t size_ = 0;
     time_t modified_ = 0;
     std::unique_ptr<AtomicFileWrite> output_;
-    zip_uint64_t writtenSize_ = 0; // the end of what has been written to output_
+    std::unique_ptr<WriteBuffer> buffer_; // over output_'s device, gone before it
+    zip_uint64_t writtenSize_ = 0;        // the end of what has been written to output_
     BeforeCommit beforeCommit_;
     zip_error_t error_{};
     QString writeFailure_;

@@ -1,13 +1,14 @@
 #include "content/archive_rewrite.h"
 
+#include "content/archive_lock.h"
 #include "content/archive_reader.h"
 #include "content/archive_snapshot.h"
+#include "content/atomic_file_write.h"
 #include "content/entry_writer.h"
 #include "content/error_reason.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QSet>
 
 #include <cerrno>
@@ -129,14 +130,13 @@ private:
 };
 
 // The staged version starts as a second name of the archive's file, so staging copies
-// nothing; where the file system has no links it starts as a copy.
+// nothing; where the file system has no links it starts as a copy. It is named as every
+// temporary file beside the archive, so one that a killed writer left is removed as they are.
 bool stageBeside(const QString& path, QString* stagedPath, QString* error) {
     const QByteArray source = QFile::encodeName(path);
     int reason = EEXIST;
     for (int attempt = 0; attempt < kNameAttempts && reason == EEXIST; ++attempt) {
-        const QString candidate = path + QStringLiteral(".rewrite-%1")
-                                             .arg(QRandomGenerator::global()->generate() & 0xffffff,
-                                                  6, 16, QLatin1Char('0'));
+        const QString candidate = temporaryPathFor(path);
         if (::link(source.constData(), QFile::encodeName(candidate).constData()) == 0 ||
             (errno != EEXIST && QFile::copy(path, candidate))) {
             *stagedPath = candidate;
@@ -151,8 +151,8 @@ bool stageBeside(const QString& path, QString* stagedPath, QString* error) {
 
 } // namespace
 
-ArchiveRewrite::ArchiveRewrite(QString path, QString stagedPath)
-    : path_(std::move(path)), stagedPath_(std::move(stagedPath)) {}
+ArchiveRewrite::ArchiveRewrite(QString path, std::unique_ptr<ArchiveLock> lock, QString stagedPath)
+    : path_(std::move(path)), lock_(std::move(lock)), stagedPath_(std::move(stagedPath)) {}
 
 ArchiveRewrite::~ArchiveRewrite() {
     discard();
@@ -163,10 +163,11 @@ std::unique_ptr<ArchiveRewrite> ArchiveRewrite::open(const QString& path, QStrin
         setError(error, QStringLiteral("%1 does not exist").arg(QDir::toNativeSeparators(path)));
         return nullptr;
     }
+    auto lock = ArchiveLock::acquire(path, error);
     QString stagedPath;
-    if (!stageBeside(path, &stagedPath, error))
+    if (!lock || !stageBeside(lock->target(), &stagedPath, error))
         return nullptr;
-    std::unique_ptr<ArchiveRewrite> rewrite(new ArchiveRewrite(path, stagedPath));
+    std::unique_ptr<ArchiveRewrite> rewrite(new ArchiveRewrite(path, std::move(lock), stagedPath));
     rewrite->snapshot_ = ArchiveSnapshot::open(stagedPath, error);
     auto reader = rewrite->snapshot_ ? ArchiveReader::open(stagedPath, error) : std::nullopt;
     if (!reader || !rewrite->snapshot_->zip(error))
@@ -237,7 +238,7 @@ bool ArchiveRewrite::commit(QString* error) {
     }
     reader_.reset();
     if (std::rename(QFile::encodeName(stagedPath_).constData(),
-                    QFile::encodeName(path_).constData()) != 0) {
+                    QFile::encodeName(lock_->target()).constData()) != 0) {
         const int reason = errno;
         setError(error, QStringLiteral("%1 cannot be replaced: %2")
                             .arg(QDir::toNativeSeparators(path_), systemErrorText(reason)));
@@ -246,6 +247,7 @@ bool ArchiveRewrite::commit(QString* error) {
     }
     stagedPath_.clear();
     written_ = false;
+    lock_.reset();
     return true;
 }
 
@@ -256,6 +258,7 @@ void ArchiveRewrite::discard() {
     if (!stagedPath_.isEmpty())
         ::unlink(QFile::encodeName(stagedPath_).constData());
     stagedPath_.clear();
+    lock_.reset();
 }
 
 } // namespace pelvano::content

@@ -12,6 +12,7 @@
 
 namespace pelvano::content {
 
+class ArchiveLock;
 class ArchiveReader;
 class ArchiveSnapshot;
 
@@ -20,7 +21,8 @@ class ArchiveSnapshot;
 // renames it over the archive (or discard() removes it). Until commit the archive itself is
 // never touched. Entries named to write() are regenerated one at a time, when the writer
 // reaches them, so only the entry being written is in memory; every other entry is copied
-// as stored, its bytes unchanged.
+// as stored, its bytes unchanged. The archive's write lock is held from open() until
+// commit() or discard(), so a caller rewriting several archives holds all their locks.
 class ArchiveRewrite {
 public:
     // Produces an entry's new data, or nothing with the reason in *error, which fails the
@@ -28,8 +30,9 @@ public:
     using Regenerate =
         std::function<std::optional<QByteArray>(const QString& title, QString* error)>;
 
-    // Nothing, with the reason in *error, when the archive cannot be read or nothing can be
-    // staged beside it. A missing archive is refused: there is nothing to rewrite.
+    // Nothing, with the reason in *error, when the archive cannot be locked (another writer
+    // holds it longer than ArchiveLock waits), may not be replaced, cannot be read, or nothing
+    // can be staged beside it. A missing archive is refused: there is nothing to rewrite.
     static std::unique_ptr<ArchiveRewrite> open(const QString& path, QString* error = nullptr);
     ~ArchiveRewrite();
     ArchiveRewrite(const ArchiveRewrite&) = delete;
@@ -47,14 +50,16 @@ public:
     // On failure nothing is staged any more.
     bool write(const QStringList& titles, const ArchivePassword& password,
                const Regenerate& regenerate, QString* error = nullptr);
-    // Renames the staged version over the archive. On failure the archive is as it was.
+    // Renames the staged version over the archive (over a symbolic link's target, keeping the
+    // link). On failure the archive is as it was.
     bool commit(QString* error = nullptr);
     void discard();
 
 private:
-    ArchiveRewrite(QString path, QString stagedPath);
+    ArchiveRewrite(QString path, std::unique_ptr<ArchiveLock> lock, QString stagedPath);
 
     QString path_;
+    std::unique_ptr<ArchiveLock> lock_;
     QString stagedPath_;
     std::unique_ptr<ArchiveSnapshot> snapshot_;
     std::unique_ptr<ArchiveReader> reader_;

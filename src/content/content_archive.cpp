@@ -1,5 +1,6 @@
 #include "content/content_archive.h"
 
+#include "content/archive_lock.h"
 #include "content/archive_reader.h"
 #include "content/archive_snapshot.h"
 #include "content/entry_writer.h"
@@ -17,6 +18,7 @@ struct ContentArchive::State {
     std::atomic<bool> busy{false};
 
     bool adopt(std::optional<ArchiveReader> next);
+    std::unique_ptr<ArchiveLock> lockForWriting();
     std::unique_ptr<ArchiveSnapshot> openForWriting();
     bool commit(ArchiveSnapshot& writer, const QSet<QByteArray>& rawNames);
     bool fail(const QString& reason);
@@ -49,13 +51,18 @@ bool ContentArchive::State::adopt(std::optional<ArchiveReader> next) {
     return true;
 }
 
-// Writes start from the file as it is now, not from the directory read when it was opened,
-// so a change another window made meanwhile is kept.
-std::unique_ptr<ArchiveSnapshot> ContentArchive::State::openForWriting() {
+// Held from reading the version a write starts from until the new one is in place.
+std::unique_ptr<ArchiveLock> ContentArchive::State::lockForWriting() {
     if (!reader) {
         fail(QStringLiteral("No archive is open"));
         return nullptr;
     }
+    return ArchiveLock::acquire(reader->path(), &error);
+}
+
+// Writes start from the file as it is now, not from the directory read when it was opened,
+// so a change another window or program made meanwhile is kept.
+std::unique_ptr<ArchiveSnapshot> ContentArchive::State::openForWriting() {
     auto writer = ArchiveSnapshot::open(reader->path(), &error);
     return writer && writer->zip(&error) ? std::move(writer) : nullptr;
 }
@@ -132,7 +139,8 @@ bool ContentArchive::addEntries(const std::vector<std::pair<QString, QByteArray>
         if (!checkEntryName(name, &state_->error))
             return false;
     }
-    auto writer = state_->openForWriting();
+    const auto lock = state_->lockForWriting();
+    auto writer = lock ? state_->openForWriting() : nullptr;
     if (!writer)
         return false;
     QSet<QByteArray> rawNames;
@@ -148,7 +156,8 @@ bool ContentArchive::addEntries(const std::vector<std::pair<QString, QByteArray>
 
 bool ContentArchive::DeleteEntries(const QStringList& names) {
     BusyScope busy(state_->busy);
-    auto writer = state_->openForWriting();
+    const auto lock = state_->lockForWriting();
+    auto writer = lock ? state_->openForWriting() : nullptr;
     if (!writer)
         return false;
     zip_t* zip = writer->zip();

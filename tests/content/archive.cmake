@@ -46,3 +46,15 @@ pelvano_test(test_special_files
   SOURCES test_special_files.cpp
   LIBS pelvano_archive_test_support pelvano_install_settings pelvano_test_files
   LABELS content)
+
+pelvano_test(test_archive_lock
+  SOURCES test_archive_lock.cpp
+  LIBS pelvano_archive_test_support
+  LABELS content)
+add_dependencies(test_archive_lock pelvano-dan)
+
+pelvano_test(test_archive_replacement
+  SOURCES test_archive_replacement.cpp
+  LIBS pelvano_archive_test_support
+  LABELS content)
+add_dependencies(test_archive_replacement pelvano-dan)

@@ -1,0 +1,125 @@
+// Storing one document into a large archive (AddEntry: the whole archive is rewritten through
+// a temporary file and renamed over the old one), beside a plain copy of the same archive
+// file with a sync, the least any such rewrite has to do, measured in the same run. Times are
+// wall-clock and processor time of this process: on a shared, busy machine the second says
+// more about the work itself.
+//
+//   bench_archive_write [--entries N] [--rounds N]
+
+#include "content/content_archive.h"
+#include "support/synthetic_archive.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+using pelvano::content::ArchivePassword;
+using pelvano::content::ContentArchive;
+
+namespace {
+
+constexpr int kDefaultEntries = 5000;
+constexpr int kEntrySize = 4 * 1024;
+constexpr int kDefaultRounds = 15;
+const QByteArray kBenchPassword = QByteArrayLiteral("bench parola 2024");
+
+int option(const QStringList& arguments, const QString& name, int fallback) {
+    const qsizetype at = arguments.indexOf(name);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
+}
+
+struct Spread {
+    double best = 0;
+    double median = 0;
+};
+
+Spread spreadOf(std::vector<double> milliseconds) {
+    std::sort(milliseconds.begin(), milliseconds.end());
+    return {milliseconds.front(), milliseconds[milliseconds.size() / 2]};
+}
+
+double processorMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+bool copyWithSync(const QString& from, const QString& to) {
+    QFile::remove(to);
+    if (!QFile::copy(from, to))
+        return false;
+    const int fd = ::open(QFile::encodeName(to).constData(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return synced;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const int entries = option(arguments, QStringLiteral("--entries"), kDefaultEntries);
+    const int rounds = std::max(1, option(arguments, QStringLiteral("--rounds"), kDefaultRounds));
+    QTemporaryDir folder;
+    const ArchivePassword password(kBenchPassword);
+    const QString path = folder.filePath(QStringLiteral("bench.dan"));
+    std::printf("writing a %d-entry archive of %d KB documents...\n", entries, kEntrySize / 1024);
+    if (!pelvano::testing::writeSyntheticArchive(path, entries, kEntrySize, password)) {
+        std::fprintf(stderr, "the benchmark archive could not be written\n");
+        return 1;
+    }
+    const QByteArray document = pelvano::testing::syntheticDocument(kEntrySize, 7);
+    ContentArchive archive(folder.path());
+    if (!archive.openPath(path)) {
+        std::fprintf(stderr, "the benchmark archive could not be opened\n");
+        return 1;
+    }
+    std::vector<double> adds;
+    std::vector<double> addsProcessor;
+    std::vector<double> copies;
+    const QString copy = folder.filePath(QStringLiteral("copy.dan"));
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        const double processorBefore = processorMilliseconds();
+        timer.start();
+        // Half the rounds add a new title, half replace the one added before.
+        if (!archive.AddEntry(QStringLiteral("Bench belgesi %1").arg(round / 2), document,
+                              password)) {
+            std::fprintf(stderr, "AddEntry failed: %s\n", qPrintable(archive.errorString()));
+            return 1;
+        }
+        adds.push_back(double(timer.nsecsElapsed()) / 1e6);
+        addsProcessor.push_back(processorMilliseconds() - processorBefore);
+        timer.restart();
+        if (!copyWithSync(path, copy)) {
+            std::fprintf(stderr, "the archive could not be copied\n");
+            return 1;
+        }
+        copies.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    const Spread add = spreadOf(adds);
+    const Spread addProcessor = spreadOf(addsProcessor);
+    const Spread plain = spreadOf(copies);
+    std::printf("archive of %lld entries, %.1f MB\n", qlonglong(archive.ListEntries().size()),
+                double(QFileInfo(path).size()) / (1024.0 * 1024.0));
+    std::printf("AddEntry:          best %.1f ms, median %.1f ms (%d rounds)\n", add.best,
+                add.median, rounds);
+    std::printf("  processor time:  best %.1f ms, median %.1f ms\n", addProcessor.best,
+                addProcessor.median);
+    std::printf("copy with fsync:   best %.1f ms, median %.1f ms\n", plain.best, plain.median);
+    std::printf("AddEntry / copy:   %.2fx (median)\n", add.median / plain.median);
+    return 0;
+}
