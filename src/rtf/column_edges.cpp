@@ -15,18 +15,19 @@ constexpr int narrowestColumnTwips = 144;
 
 QList<int> columnRightEdges(const QTextTableFormat& format, int columns) {
     const QList<QTextLength> constraints = format.columnWidthConstraints();
-    QList<int> widths(columns, 0);
+    // Open columns are -1; a given width, however small or negative, is at least 0.
+    QList<int> widths(columns, -1);
     int used = 0;
     int open = 0;
     for (int column = 0; column < columns; ++column) {
         const QTextLength length = constraints.value(column);
         if (length.type() == QTextLength::FixedLength)
-            widths[column] = pixelsToTwips(length.rawValue());
+            widths[column] = qMax(pixelsToTwips(length.rawValue()), 0);
         else if (length.type() == QTextLength::PercentageLength)
-            widths[column] = qRound(length.rawValue() * textWidthTwips / 100);
+            widths[column] = qMax(qRound(length.rawValue() * textWidthTwips / 100), 0);
         else
             ++open;
-        used += widths[column];
+        used += qMax(widths[column], 0);
     }
     // Open columns share the rest; the last of them takes the remainder of the division.
     const int rest = textWidthTwips - used;
@@ -34,7 +35,7 @@ QList<int> columnRightEdges(const QTextTableFormat& format, int columns) {
     int edge = 0;
     int opened = 0;
     for (int width : widths) {
-        if (width == 0) {
+        if (width < 0) {
             ++opened;
             width = rest * opened / open - rest * (opened - 1) / open;
         }

@@ -201,6 +201,14 @@ void TestRtfWriter::tables_data() {
                           "\\cellx6319", "\\cellx9638",
                           "\\pard\\intbl a\\cell\\pard\\intbl\\cell\\pard\\intbl c\\cell\\row\r\n"
                           "\\pard\\par\r\n}"};
+    QTest::newRow("columns given no width") << BuildDocument([](QTextCursor& c) {
+        QTextTable* table = insertBorderlessTable(c, 1, 3);
+        QTextTableFormat format = table->format();
+        format.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 0),
+                                          QTextLength(QTextLength::FixedLength, -10),
+                                          QTextLength()});
+        table->setFormat(format);
+    }) << QByteArrayList{"\\cellx144\\cellx288\\cellx9926"};
     QTest::newRow("paragraphs in a cell")
         << BuildDocument([](QTextCursor& c) {
                QTextTable* table = insertBorderlessTable(c, 1, 1);
