@@ -13,6 +13,11 @@
 #include "reading/status_texts.h"
 #include "reading/window_access.h"
 #include "reading/window_state.h"
+#include "rtf/rtf_document.h"
+
+#include <QStringList>
+
+#include <utility>
 
 namespace pelvano::maintenance {
 namespace {
@@ -27,12 +32,42 @@ void inform(reading::WindowAccess& window, const QString& text) {
     window.dialogs().inform(window.widget(), text);
 }
 
+QString droppedContentQuestion(rtf::DroppedContent dropped) {
+    static const std::pair<rtf::Dropped, const char*> kNames[] = {
+        {rtf::Dropped::Footnotes, "dipnotlar"},
+        {rtf::Dropped::HeadersFooters, "üst ve alt bilgiler"},
+        {rtf::Dropped::Comments, "yorumlar"},
+        {rtf::Dropped::Shapes, "şekiller"},
+        {rtf::Dropped::Fields, "alan kodları"},
+        {rtf::Dropped::Objects, "nesneler"},
+        {rtf::Dropped::DeepGroups, "çok derin iç içe geçmiş metin"},
+    };
+    QStringList names;
+    for (const auto& [content, name] : kNames) {
+        if (dropped.testFlag(content))
+            names << QString::fromUtf8(name);
+    }
+    return QStringLiteral("Bu belge kaydedilirse şunlar kaybolacak: %1.\nYine de kaydedilsin mi?")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
+// A document read with content the writer drops is stored only when the editor accepts
+// the loss; a document that came without such content asks nothing.
+bool lossAccepted(reading::WindowAccess& window) {
+    const rtf::DroppedContent dropped = rtf::droppedContent(*window.viewer().document());
+    return !dropped ||
+           window.dialogs().askYesNo(window.widget(), droppedContentQuestion(dropped)) ==
+               UserDialogs::Answer::Yes;
+}
+
 // "Sakla": the viewer's document, as RTF from memory, under the title field's name. The
 // modified mark clears only once the archive holds it.
 void storeEntry(reading::WindowAccess& window, const QString& programFolder,
                 const content::InstallSettings& settings) {
     const QString title = window.state().currentTitle();
     const QString archiveName = window.state().archiveName();
+    if (!lossAccepted(window))
+        return;
     if (!confirmed(window, title + QStringLiteral("  Dosyası Eklenecek eminmisiniz ?")))
         return;
     QString refused;

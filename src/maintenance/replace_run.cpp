@@ -3,6 +3,7 @@
 #include "content/archive_reader.h"
 #include "content/archive_rewrite.h"
 #include "content/entry_compression.h"
+#include "rtf/rtf_document.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,7 +74,7 @@ std::optional<RunPlan> planRun(const QList<RunArchive>& archives, const EditRequ
             plan.skipped.append(named(archive.path, QStringLiteral("has no entries")));
             continue;
         }
-        ArchivePlan archivePlan{archive, {}, {}};
+        ArchivePlan archivePlan{archive, {}, {}, {}};
         for (const QString& title : reader->titles()) {
             if (stopped(control))
                 return std::nullopt;
@@ -82,6 +83,11 @@ std::optional<RunPlan> planRun(const QList<RunArchive>& archives, const EditRequ
             const auto entry = reader->extract(title, archive.password);
             if (!entry) {
                 archivePlan.unreadable.append(title);
+                continue;
+            }
+            if (rtf::droppedContent(*entry)) {
+                archivePlan.lossy.append(title);
+                reportProgress(control, ++done);
                 continue;
             }
             const EntryCounts counts = countEdits(*entry, request);

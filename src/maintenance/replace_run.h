@@ -27,6 +27,9 @@ struct ArchivePlan {
     QStringList changing;
     // Entries that could not be read (wrong password, damaged): never written.
     QStringList unreadable;
+    // Documents holding visible content that writing them back would lose (footnotes,
+    // headers, shapes, ...): left to avoid loss, never written.
+    QStringList lossy;
 };
 
 struct RunPlan {

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 
 #include <limits>
+#include <string_view>
 
 namespace pelvano::rtf {
 namespace {
@@ -53,15 +54,29 @@ void measurePlainText(QByteArrayView data, MeasureSink& measure) {
 constexpr char kDroppedProperty[] = "pelvano.rtf.dropped";
 
 // Control words of everything the reader reports as dropped, and the least number of groups
-// that can nest past its depth limit: data with none of them drops nothing.
+// that can nest past its depth limit: data with none of them drops nothing. One memchr pass
+// over the backslashes keeps this a small part of a reading.
 bool mayDropContent(QByteArrayView data) {
-    static constexpr const char* kWords[] = {"\\footnote", "\\header", "\\footer", "\\annotation",
-                                             "\\do",       "\\shp",    "\\field",  "\\object"};
-    for (const char* word : kWords) {
-        if (data.indexOf(QByteArrayView(word)) >= 0)
+    static constexpr std::string_view kWords[] = {"footnote", "header", "footer", "annotation",
+                                                  "do",       "shp",    "field",  "object"};
+    const std::string_view text(data.data(), size_t(data.size()));
+    for (std::size_t at = text.find('\\'); at != std::string_view::npos;
+         at = text.find('\\', at + 1)) {
+        const std::string_view rest = text.substr(at + 1);
+        if (rest.size() < 2)
+            break;
+        for (std::string_view word : kWords) {
+            if (rest[0] == word[0] && rest[1] == word[1] && rest.starts_with(word))
+                return true;
+        }
+    }
+    std::size_t groups = 0;
+    for (std::size_t at = text.find('{'); at != std::string_view::npos;
+         at = text.find('{', at + 1)) {
+        if (++groups >= std::size_t(Interpreter::kMaxGroupDepth))
             return true;
     }
-    return data.count('{') >= Interpreter::kMaxGroupDepth;
+    return false;
 }
 
 // Takes nothing: for reading only what the interpreter reports.

@@ -220,6 +220,42 @@ private slots:
                      qPrintable(library_->dialogs.messages.last()));
     }
 
+    // A document read with content the writer drops asks first, naming it: Yes goes on to
+    // the usual question and stores, No changes nothing.
+    void storeLossyDocument_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(UserDialogs::Answer::Yes);
+        QTest::newRow("no") << int(UserDialogs::Answer::No);
+    }
+    void storeLossyDocument() {
+        QFETCH(int, answer);
+        library_->writeArchive(
+            "as.dan", content::archivePasswordRole(Section::CompanyLaw, "as.dan"),
+            {{kTitles[0], "{\\rtf1\\ansi{\\header Ba\\'fel\\'fdk}{\\*\\do\\dprect}Metin"
+                          "{\\footnote Not}\\par}"}});
+        const QString path = library_->folder() + "/as.dan";
+        const QByteArray before = fileBytes(path);
+        open(1);
+        window_->loadCategory(
+            *content::categoryByArchive(Section::CompanyLaw, QStringLiteral("as.dan")));
+        openEditorMode(1);
+        edit(kTitles[0], "ek ");
+        library_->dialogs.answer = UserDialogs::Answer(answer);
+        trigger("JvgBitBtn1");
+
+        const QString question = "Bu belge kaydedilirse şunlar kaybolacak: dipnotlar, üst ve alt "
+                                 "bilgiler, şekiller.\nYine de kaydedilsin mi?";
+        if (answer == int(UserDialogs::Answer::No)) {
+            QCOMPARE(library_->dialogs.messages, QStringList{question});
+            QCOMPARE(fileBytes(path), before);
+            QVERIFY(window_->viewer().document()->isModified());
+        } else {
+            QCOMPARE(library_->dialogs.messages,
+                     (QStringList{question, kTitles[0] + "  Dosyası Eklenecek eminmisiniz ?"}));
+            QCOMPARE(storedText("as.dan", kTitles[0]), QStringLiteral("ek Metin"));
+        }
+    }
+
     // "Sil" deletes the list's current item, named in the question, lists the archive
     // again (descending in the tax window) and leaves the viewer empty.
     void deleteEntry_data() { addReadingWindowRows("window"); }

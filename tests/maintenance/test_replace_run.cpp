@@ -81,6 +81,7 @@ private slots:
     void dryRunCountsAndWritesNothing();
     void writeRegeneratesOnlyChangedDocuments();
     void unreadableEntriesAreNeverWritten();
+    void lossyDocumentsAreLeftAsStored();
     void missingEmptyAndDamagedArchivesArePassedOver();
     void failureOfALaterArchiveChangesNoArchive();
     void stopBeforeTheRenamesChangesNoArchive();
@@ -154,6 +155,33 @@ void ReplaceRunTest::writeRegeneratesOnlyChangedDocuments() {
     const auto sevenZipCheck = content::test::runTool(
         sevenZip, {QStringLiteral("t"), QStringLiteral("-p") + password, first_});
     QVERIFY2(sevenZipCheck.exitCode == 0, sevenZipCheck.output.constData());
+}
+
+// A document the writer would lose content of is named and left as stored; objects and
+// metafiles beside a replaced word are written back as they came.
+void ReplaceRunTest::lossyDocumentsAreLeftAsStored() {
+    const QByteArray wmf = "{\\pict\\wmetafile8\\picw10\\pich10 0100090000}";
+    const QByteArray object = "{\\object\\objemb{\\*\\objclass Paint}{\\*\\objdata 0105}"
+                              "{\\result {\\pict\\emfblip 0100}}}";
+    const QString path = folder_->filePath(QStringLiteral("kayipli.dan"));
+    makeArchive(path,
+                {{QStringLiteral("dipnotlu"), document("KDV{\\footnote bir KDV}")},
+                 {QStringLiteral("nesneli"), document("KDV" + wmf + "KDV" + object + "KDV")}});
+    const QByteArray lossy = storedBytes(path, QStringLiteral("dipnotlu"));
+    const EditRequest edit = request({{"KDV", "ÖTV"}});
+    const auto plan = planRun({{path, testPassword()}}, edit);
+    QVERIFY(plan);
+    QCOMPARE(plan->archives[0].lossy, QStringList{QStringLiteral("dipnotlu")});
+    QCOMPARE(plan->archives[0].changing, QStringList{QStringLiteral("nesneli")});
+    QCOMPARE(plan->perPair, QList<qint64>{3});
+    QVERIFY(writeRun(*plan, edit).written);
+    QCOMPARE(storedBytes(path, QStringLiteral("dipnotlu")), lossy);
+    auto reader = content::ArchiveReader::open(path);
+    const auto edited = reader->extract(QStringLiteral("nesneli"), testPassword());
+    QVERIFY(edited);
+    QCOMPARE(rtf::plainText(*edited).trimmed(), QStringLiteral("ÖTVÖTVÖTV"));
+    QVERIFY(edited->contains(wmf));
+    QVERIFY(edited->contains(object));
 }
 
 void ReplaceRunTest::unreadableEntriesAreNeverWritten() {
