@@ -100,8 +100,6 @@ ReplaceListDialog::ReplaceListDialog(dialogs::UserDialogs& dialogs, ReplaceListR
     connect(&import_, &QFutureWatcher<ListFile>::finished, this, &ReplaceListDialog::importRead);
 }
 
-ReplaceListDialog::~ReplaceListDialog() = default;
-
 void ReplaceListDialog::buildPanel(QWidget* panel) {
     panel->setObjectName(QStringLiteral("fieldPanel"));
     panel->setAutoFillBackground(true);
@@ -139,9 +137,8 @@ void ReplaceListDialog::buildPanel(QWidget* panel) {
     connect(stopButton, &QPushButton::clicked, this, &ReplaceListDialog::JvXPButton2Click);
 
     auto* buttons = new QVBoxLayout;
-    for (QWidget* widget : {static_cast<QWidget*>(importButton_), static_cast<QWidget*>(runButton_),
-                            static_cast<QWidget*>(newButton_), static_cast<QWidget*>(stopButton),
-                            static_cast<QWidget*>(status_)})
+    for (QWidget* widget : std::initializer_list<QWidget*>{importButton_, runButton_, newButton_,
+                                                           stopButton, status_})
         buttons->addWidget(widget);
     auto* layout = new QHBoxLayout(panel);
     layout->addLayout(form, 1);

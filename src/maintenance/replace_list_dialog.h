@@ -33,7 +33,6 @@ class ReplaceListDialog final : public QDialog {
 public:
     ReplaceListDialog(dialogs::UserDialogs& dialogs, ReplaceListRunner& runner,
                       QWidget* parent = nullptr);
-    ~ReplaceListDialog() override;
     ReplaceListDialog(const ReplaceListDialog&) = delete;
     ReplaceListDialog& operator=(const ReplaceListDialog&) = delete;
 
