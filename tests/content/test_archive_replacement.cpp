@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +32,7 @@ private slots:
     void modeIsKept();
     void ownerIsKeptWhenRootWrites();
     void aReadOnlyArchiveIsRefusedByEveryWriter();
+    void anotherUsersArchiveIsRefusedWhereTheFolderWouldAllowIt();
     void aSymbolicLinkStaysAndItsTargetIsRewritten();
     void aWriteTheFileSizeLimitStopsSaysSo_data();
     void aWriteTheFileSizeLimitStopsSaysSo();
@@ -58,6 +61,27 @@ QStringList temporaries(const QString& folder) {
     return QDir(folder)
         .entryList(QDir::Files | QDir::Hidden)
         .filter(QLatin1String(".pelvano-tmp-"));
+}
+
+struct ToolResult {
+    int exitCode = -1;
+    QString message;
+};
+
+// `pelvano-dan add`, with `inChild` run in the child before the program starts.
+ToolResult addWithTool(const QString& archive, const QString& file,
+                       const std::function<void()>& inChild) {
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PELVANO_PASSWORD"), QString::fromLatin1(kTestPasswordText));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    tool.setProcessEnvironment(environment);
+    tool.setChildProcessModifier(inChild);
+    tool.start(qEnvironmentVariable("PELVANO_DAN"),
+               {QStringLiteral("add"), archive, QStringLiteral("Büyük"), file});
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError())};
 }
 
 } // namespace
@@ -133,6 +157,29 @@ void ArchiveReplacementTest::aReadOnlyArchiveIsRefusedByEveryWriter() {
              QStringList{QStringLiteral("belgeler.dan")});
 }
 
+// The folder lets anyone replace the file by rename; the file itself is root's alone.
+void ArchiveReplacementTest::anotherUsersArchiveIsRefusedWhereTheFolderWouldAllowIt() {
+    if (::geteuid() != 0)
+        QSKIP("needs a privileged test to act as another user");
+    writeArchive(archivePath());
+    QVERIFY(::chmod(QFile::encodeName(archivePath()).constData(), 0644) == 0);
+    QVERIFY(::chmod(QFile::encodeName(folder_->path()).constData(), 0777) == 0);
+    const QString document = folder_->filePath(QStringLiteral("belge.rtf"));
+    writeBytes(document, rtfDocument(300, 4));
+    const QByteArray before = readBytes(archivePath());
+    const ToolResult run = addWithTool(archivePath(), document, [] {
+        constexpr uid_t kNobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(99);
+    });
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.message.contains(systemErrorText(EACCES)), qPrintable(run.message));
+    QCOMPARE(readBytes(archivePath()), before);
+    struct stat status {};
+    QVERIFY(::stat(QFile::encodeName(archivePath()).constData(), &status) == 0);
+    QCOMPARE(status.st_uid, uid_t(0));
+}
+
 void ArchiveReplacementTest::aSymbolicLinkStaysAndItsTargetIsRewritten() {
     QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("asil")));
     const QString target = folder_->filePath(QStringLiteral("asil/belgeler.dan"));
@@ -181,24 +228,14 @@ void ArchiveReplacementTest::aWriteTheFileSizeLimitStopsSaysSo() {
     for (const int beyond : {1024, 2048, 4096, 64 * 1024, 1024 * 1024}) {
         const QString large = folder_->filePath(QStringLiteral("buyuk.bin"));
         writeBytes(large, binaryData(kLimit + beyond));
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PELVANO_PASSWORD"),
-                           QString::fromLatin1(kTestPasswordText));
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        tool.setProcessEnvironment(environment);
-        tool.setChildProcessModifier([] {
+        const ToolResult run = addWithTool(archivePath(), large, [] {
             const rlimit limit{kLimit, kLimit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
             std::signal(SIGXFSZ, SIG_IGN);
         });
-        tool.start(qEnvironmentVariable("PELVANO_DAN"),
-                   {QStringLiteral("add"), archivePath(), QStringLiteral("Büyük"), large});
-        QVERIFY(tool.waitForFinished(60000));
-        const QString message = QString::fromUtf8(tool.readAllStandardError());
-        QVERIFY(tool.exitCode() != 0);
-        QVERIFY2(message.contains(systemErrorText(EFBIG)),
-                 qPrintable(QStringLiteral("%1 bytes beyond: %2").arg(beyond).arg(message)));
+        QVERIFY(run.exitCode > 0);
+        QVERIFY2(run.message.contains(systemErrorText(EFBIG)),
+                 qPrintable(QStringLiteral("%1 bytes beyond: %2").arg(beyond).arg(run.message)));
         QCOMPARE(QFile::exists(archivePath()), existing);
         QCOMPARE(readBytes(archivePath()), before);
         QVERIFY(temporaries(folder_->path()).isEmpty());
