@@ -13,4 +13,5 @@ target_sources(pelvano_app PRIVATE
   shell.h shell.cpp
   single_instance.h single_instance.cpp
   startup_messages.h startup_messages.cpp
+  window_replace_runs.h window_replace_runs.cpp
 )

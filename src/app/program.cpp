@@ -5,6 +5,7 @@
 #include "content/program_folder.h"
 #include "launcher.h"
 #include "maintenance/editor_commands.h"
+#include "maintenance/window_replace_run.h"
 #include "output/mail_client.h"
 #include "output/output_commands.h"
 #include "reading/window_access.h"
@@ -12,6 +13,7 @@
 #include "shell.h"
 #include "single_instance.h"
 #include "startup_messages.h"
+#include "window_replace_runs.h"
 
 #include <QLoggingCategory>
 
@@ -74,6 +76,9 @@ std::optional<int> Program::start(const QStringList& arguments, const QString& e
         commandHandlers_,
         {.settings = &*settings_, .mail = mail_.get(), .openHelp = [this] { shell_->OpenHelp(); }});
     maintenance::addEditorCommands(commandHandlers_, programFolder_, *settings_);
+    addReplaceCommands(
+        commandHandlers_, {programFolder_, &*settings_},
+        [this](content::Section section) -> qint32& { return shell_->replaceCounter(section); });
 
     reading::SectionContext context{programFolder_, &*settings_, nullptr, &dialogs_};
     context.commands = &commandHandlers_;
@@ -82,6 +87,13 @@ std::optional<int> Program::start(const QStringList& arguments, const QString& e
     shell_->setAppearance(settingsDialog_.get());
     launcher_->show();
     return std::nullopt;
+}
+
+maintenance::WindowReplaceRun* Program::replaceRun(content::Section section) const {
+    QWidget* window = shell_ ? shell_->openWindow(section) : nullptr;
+    return window ? replaceRunOf(window, {programFolder_, &*settings_},
+                                 shell_->replaceCounter(section))
+                  : nullptr;
 }
 
 } // namespace pelvano::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/install_settings.h"
+#include "content/section.h"
 #include "reading/command_handlers.h"
 #include "reading/run_notices.h"
 
@@ -11,6 +12,10 @@
 
 namespace pelvano::dialogs {
 class UserDialogs;
+}
+
+namespace pelvano::maintenance {
+class WindowReplaceRun;
 }
 
 namespace pelvano::output {
@@ -46,6 +51,8 @@ public:
     Launcher* launcher() const { return launcher_.get(); }
     Shell* shell() const { return shell_.get(); }
     settings::SettingsDialog* settingsDialog() const { return settingsDialog_.get(); }
+    // The bulk replacement run of the section's window; null while that window is not open.
+    maintenance::WindowReplaceRun* replaceRun(content::Section section) const;
 
 private:
     dialogs::UserDialogs& dialogs_;

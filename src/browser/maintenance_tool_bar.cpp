@@ -4,8 +4,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 
 #include <functional>
 
@@ -15,6 +18,7 @@ namespace {
 constexpr int kArchiveFieldWidth = 120;
 constexpr int kTitleFieldWidth = 240;
 constexpr int kReplaceFieldWidth = 120;
+constexpr int kRunProgressWidth = 160;
 
 QLineEdit* makeField(QToolBar* bar, const QString& name, int width) {
     auto* field = new QLineEdit(bar);
@@ -65,17 +69,51 @@ MaintenanceToolBar::MaintenanceToolBar(const ControlNames& names,
     addWidget(titleField_);
     const QList<QObject*> made = commands.addAll(reading::CommandPlace::MaintenanceBar, this);
 
-    insertBefore(this, made, "JvgBitBtn3",
-                 makeField(this, QString::fromUtf8(names.findField), kReplaceFieldWidth));
-    insertBefore(this, made, "JvgBitBtn3",
-                 makeField(this, QString::fromUtf8(names.replacementField), kReplaceFieldWidth));
-    auto* wholeWords = new QCheckBox(QStringLiteral("Sadece Kelime"), this);
-    wholeWords->setObjectName(QStringLiteral("CheckBox4"));
-    insertBefore(this, made, "JvgBitBtn4", wholeWords);
-    auto* counter = new QLabel(QStringLiteral("Sayı"), this);
-    counter->setObjectName(QStringLiteral("Label2"));
-    insertBefore(this, made, "BitBtn1", counter);
+    findField_ = makeField(this, QString::fromUtf8(names.findField), kReplaceFieldWidth);
+    insertBefore(this, made, "JvgBitBtn3", findField_);
+    replacementField_ =
+        makeField(this, QString::fromUtf8(names.replacementField), kReplaceFieldWidth);
+    insertBefore(this, made, "JvgBitBtn3", replacementField_);
+    textOnlyBox_ = new QCheckBox(QStringLiteral("Sadece Kelime"), this);
+    textOnlyBox_->setObjectName(QStringLiteral("CheckBox4"));
+    insertBefore(this, made, "JvgBitBtn4", textOnlyBox_);
+    counterLabel_ = new QLabel(QStringLiteral("Sayı"), this);
+    counterLabel_->setObjectName(QStringLiteral("Label2"));
+    insertBefore(this, made, "BitBtn1", counterLabel_);
+    addRunPanel();
     hide();
+}
+
+// First on the bar, so that a narrow window never pushes it into the bar's overflow; it
+// takes no room until a run shows it.
+void MaintenanceToolBar::addRunPanel() {
+    runPanel_ = new QWidget(this);
+    auto* row = new QHBoxLayout(runPanel_);
+    row->setContentsMargins(4, 0, 0, 0);
+    runProgress_ = new QProgressBar(runPanel_);
+    runProgress_->setObjectName(QStringLiteral("runProgress"));
+    runProgress_->setFixedWidth(kRunProgressWidth);
+    auto* stop = new QPushButton(QStringLiteral("Durdur"), runPanel_);
+    stop->setObjectName(QStringLiteral("runStop"));
+    runStopButton_ = stop;
+    row->addWidget(runProgress_);
+    row->addWidget(runStopButton_);
+    runPanelAction_ = insertWidget(actions().value(0), runPanel_);
+    runPanelAction_->setVisible(false);
+}
+
+void MaintenanceToolBar::showRunProgress(bool shown) {
+    runPanelAction_->setVisible(shown);
+}
+
+std::vector<QWidget*> MaintenanceToolBar::controlsBesideRun() const {
+    std::vector<QWidget*> controls;
+    for (QAction* action : actions()) {
+        QWidget* control = widgetForAction(action);
+        if (control != nullptr && control != runPanel_)
+            controls.push_back(control);
+    }
+    return controls;
 }
 
 void MaintenanceToolBar::listenForEditorKeys(QWidget* wordBox, const EditorKeys& keys,

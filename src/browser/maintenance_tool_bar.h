@@ -5,9 +5,13 @@
 
 #include <QToolBar>
 
+#include <vector>
+
+class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 
 namespace pelvano::reading {
 class CommandBinder;
@@ -28,6 +32,16 @@ public:
 
     QLineEdit* archiveNameField() const { return archiveNameField_; }
     QLineEdit* titleField() const { return titleField_; }
+    QLineEdit* findField() const { return findField_; }
+    QLineEdit* replacementField() const { return replacementField_; }
+    QCheckBox* textOnlyBox() const { return textOnlyBox_; }
+    QLabel* counterLabel() const { return counterLabel_; }
+    // A replacement run's progress and "Durdur", shown only while a run works.
+    QProgressBar* runProgress() const { return runProgress_; }
+    QAbstractButton* runStopButton() const { return runStopButton_; }
+    void showRunProgress(bool shown);
+    // Every control of the bar but the run's progress and "Durdur".
+    std::vector<QWidget*> controlsBesideRun() const;
 
     // Puts the key sequence on the word box: hidden items arm the marks, the opening item
     // opens the editors' mode once both are set. Null marks live as long as this bar.
@@ -40,8 +54,18 @@ signals:
     void editorModeOpened();
 
 private:
+    void addRunPanel();
+
     QLineEdit* archiveNameField_;
     QLineEdit* titleField_;
+    QLineEdit* findField_;
+    QLineEdit* replacementField_;
+    QCheckBox* textOnlyBox_;
+    QLabel* counterLabel_;
+    QWidget* runPanel_;
+    QAction* runPanelAction_;
+    QProgressBar* runProgress_;
+    QAbstractButton* runStopButton_;
     reading::EditorMarks::Marks ownMarks_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <memory>
 
@@ -75,10 +76,13 @@ std::optional<RunPlan> planRun(const QList<RunArchive>& archives, const EditRequ
             continue;
         }
         ArchivePlan archivePlan{archive, {}, {}, {}};
+        const QSet<QString> chosen =
+            archive.titles ? QSet<QString>(archive.titles->cbegin(), archive.titles->cend())
+                           : QSet<QString>();
         for (const QString& title : reader->titles()) {
             if (stopped(control))
                 return std::nullopt;
-            if (!isDocument(title))
+            if (!isDocument(title) || (archive.titles && !chosen.contains(title)))
                 continue;
             const auto entry = reader->extract(title, archive.password);
             if (!entry) {

@@ -18,6 +18,8 @@ namespace pelvano::maintenance {
 struct RunArchive {
     QString path;
     content::ArchivePassword password;
+    // Only these entries, when given (a list narrowed by a search); every document otherwise.
+    std::optional<QStringList> titles;
 };
 
 // What the dry run found in one readable archive.

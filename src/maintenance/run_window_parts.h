@@ -39,6 +39,7 @@ struct RunWindowParts {
     // Shown while a run works, with "Durdur" beside it.
     QProgressBar* progress = nullptr;
     QAbstractButton* stopButton = nullptr;
+    std::function<void(bool shown)> showProgress;
     // Disabled while a run works: every control that reads or writes an archive or changes
     // what the window shows.
     std::vector<QWidget*> locked;

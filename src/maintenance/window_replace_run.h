@@ -2,6 +2,7 @@
 
 #include "content/section.h"
 #include "maintenance/replace_engine.h"
+#include "maintenance/replace_run.h"
 #include "maintenance/run_window_parts.h"
 
 #include <QList>
@@ -10,8 +11,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace pelvano::maintenance {
+
+class RunJob;
 
 // How a run of a window ended.
 struct WindowRunReport {
@@ -61,10 +65,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class Scope { List, Section };
     struct Run;
-    std::unique_ptr<Run> run_;
+
+    bool start(Scope scope, QList<ReplacePair> pairs, bool textOnly, Finished finished);
+    bool refused(bool textOnly, int* pointSize);
+    bool pairAccepted(const ReplacePair& pair);
+    QList<RunArchive> archivesOf(Scope scope) const;
+    void planned(std::optional<RunPlan> plan);
+    void written(const RunOutcome& outcome);
+    void end(const WindowRunReport& report, const QString& message);
+    void lock();
+    void unlock();
+    void showCounter();
+
     RunWindowParts parts_;
     RunSettings settings_;
+    std::unique_ptr<Run> run_;
+    // Last, so that it is destroyed first: its thread stops before anything it reports to.
+    std::unique_ptr<RunJob> job_;
 };
 
 // The run of a section's reading window; null while that window is not open.

@@ -114,11 +114,14 @@ private slots:
         QVERIFY(!toolBar(1)->isVisible());
     }
 
-    // The tool bar's controls in their order, with the window's names.
+    // The tool bar's controls in their order, with the window's names; a replacement run's
+    // progress shows only while a run works.
     void toolBarOrder() {
         open(3);
         QStringList names;
         for (QAction* action : toolBar(3)->actions()) {
+            if (!action->isVisible())
+                continue;
             QWidget* widget = toolBar(3)->widgetForAction(action);
             names << (widget && widget->objectName().size() ? widget->objectName()
                                                             : action->objectName());

@@ -1,0 +1,130 @@
+#include "maintenance/run_texts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <numeric>
+
+namespace pelvano::maintenance {
+namespace {
+
+qint64 total(const QList<qint64>& perPair) {
+    return std::accumulate(perPair.cbegin(), perPair.cend(), qint64(0));
+}
+
+QString pairsLine(const QList<ReplacePair>& pairs) {
+    if (pairs.size() == 1)
+        return QStringLiteral("\"%1\" yerine \"%2\" yazılacak.")
+            .arg(pairs.front().find, pairs.front().replacement);
+    return QStringLiteral("%1 kelime çifti değiştirilecek.").arg(pairs.size());
+}
+
+QString changesLine(qint64 replacements, qsizetype documents, qsizetype archives) {
+    return QStringLiteral("%1 değişiklik, %2 belge, %3 arşiv.")
+        .arg(replacements)
+        .arg(documents)
+        .arg(archives);
+}
+
+// Each archive's entries of one kind, as "archive: title" lines under a heading.
+QStringList entryLines(const RunPlan& plan, const QString& heading,
+                       QStringList ArchivePlan::*entries) {
+    QStringList lines;
+    for (const ArchivePlan& archive : plan.archives) {
+        const QString name = QFileInfo(archive.archive.path).fileName();
+        for (const QString& title : archive.*entries)
+            lines << QStringLiteral("  %1: %2").arg(name, title);
+    }
+    if (!lines.isEmpty())
+        lines.prepend(heading);
+    return lines;
+}
+
+// What the run leaves as it is: entries it cannot read, documents it would damage, and
+// archives it passes over.
+QStringList leftAlone(const RunPlan& plan) {
+    QStringList lines;
+    for (const QStringList& group :
+         {entryLines(plan, QStringLiteral("Okunamayan kayıtlar (değiştirilmeyecek):"),
+                     &ArchivePlan::unreadable),
+          entryLines(plan,
+                     QStringLiteral("Yazılırsa içeriği kaybolacak kayıtlar (değiştirilmeyecek):"),
+                     &ArchivePlan::lossy)}) {
+        if (!group.isEmpty())
+            lines << QString() << group;
+    }
+    if (!plan.skipped.isEmpty()) {
+        lines << QString() << QStringLiteral("Atlanan arşivler:");
+        for (const QString& skipped : plan.skipped)
+            lines << QStringLiteral("  ") + skipped;
+    }
+    return lines;
+}
+
+} // namespace
+
+QString unsavedViewerText() {
+    return QStringLiteral("Belgedeki değişiklikler kaydedilmedi. Değiştirmeden önce Sakla ile "
+                          "kaydedin ya da belgeyi yeniden açın.");
+}
+
+QString notWholeNumberText(const QString& text) {
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+}
+
+QString fontSizeTooSmallText(const QString& text) {
+    return QStringLiteral("Yazı boyutu geçersiz: %1").arg(text);
+}
+
+QString runBusyText() {
+    return QStringLiteral("Bir değiştirme sürüyor; bitmesini bekleyin.");
+}
+
+QString stopOnCloseQuestion() {
+    return QStringLiteral("Değiştirme sürüyor. Durdurulup pencere kapatılsın mı?");
+}
+
+QString stoppedText() {
+    return QStringLiteral("Değiştirme durduruldu; hiçbir arşiv değişmedi.");
+}
+
+QString runQuestion(const QList<ReplacePair>& pairs, const RunPlan& plan) {
+    QStringList lines{pairsLine(pairs),
+                      QStringLiteral("Değişecek: ") + changesLine(total(plan.perPair),
+                                                                  plan.documentsToChange(),
+                                                                  plan.archivesToChange())};
+    lines << leftAlone(plan) << QString() << QStringLiteral("Değiştirilsin mi?");
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString nothingToChangeText(const RunPlan& plan) {
+    QStringList lines{QStringLiteral("Değişecek kayıt bulunamadı.")};
+    lines << leftAlone(plan);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString runSummary(const RunPlan& plan, const RunOutcome& outcome) {
+    QStringList lines;
+    if (outcome.written) {
+        lines << QStringLiteral("Değiştirme tamamlandı: ") + changesLine(total(outcome.perPair),
+                                                                         plan.documentsToChange(),
+                                                                         plan.archivesToChange());
+        lines << leftAlone(plan);
+        return lines.join(QLatin1Char('\n'));
+    }
+    if (outcome.stopped)
+        return stoppedText();
+    lines << QStringLiteral("Değiştirme yapılamadı: ") + outcome.failure;
+    if (outcome.replaced.isEmpty()) {
+        lines << QStringLiteral("Hiçbir arşiv değişmedi.");
+    } else {
+        lines << QStringLiteral("Yeni hâline geçen arşivler:");
+        for (const QString& path : outcome.replaced)
+            lines << QStringLiteral("  ") + QDir::toNativeSeparators(path);
+        lines << QStringLiteral("Diğer arşivler eski hâlinde kaldı.");
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace pelvano::maintenance

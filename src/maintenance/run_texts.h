@@ -1,0 +1,26 @@
+#pragma once
+
+#include "maintenance/replace_engine.h"
+#include "maintenance/replace_run.h"
+
+#include <QList>
+#include <QString>
+
+namespace pelvano::maintenance {
+
+// The messages of a bulk replacement in a window.
+QString unsavedViewerText();
+QString notWholeNumberText(const QString& text);
+QString fontSizeTooSmallText(const QString& text);
+QString runBusyText();
+QString stopOnCloseQuestion();
+QString stoppedText();
+
+// Asked before writing: what will change, and by name what will be left as it is.
+QString runQuestion(const QList<ReplacePair>& pairs, const RunPlan& plan);
+// Told when the dry run found nothing to change.
+QString nothingToChangeText(const RunPlan& plan);
+// Told once the write has ended.
+QString runSummary(const RunPlan& plan, const RunOutcome& outcome);
+
+} // namespace pelvano::maintenance
