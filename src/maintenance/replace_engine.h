@@ -23,8 +23,8 @@ struct ReformatValues {
 // case-sensitive, inside words too; the search resumes after each inserted replacement, so
 // what a replacement brings in is never matched again and the edit always ends. The inserted
 // text takes the format of the match's first character. The pairs go in order, each on the
-// result of the ones before. Returns the number of replacements of each pair; an empty find
-// text replaces nothing.
+// result of the ones before. No match spans two paragraphs (a find text holds no line break).
+// Returns the number of replacements of each pair; an empty find text replaces nothing.
 QList<qint64> replaceInDocument(QTextDocument& document, const QList<ReplacePair>& pairs);
 
 // The same edit on plain text: the count it makes is the count replaceInDocument makes on

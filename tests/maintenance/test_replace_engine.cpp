@@ -38,7 +38,10 @@ class ReplaceEngineTest final : public QObject {
 private slots:
     void replacesAsTheViewerShows_data();
     void replacesAsTheViewerShows();
+    void findsEveryMatchInLongText_data();
+    void findsEveryMatchInLongText();
     void replacementTakesTheFormatOfTheMatchStart();
+    void picturesAndLinksBesideMatchesStay();
     void reformatSetsFontSizeAndBlackKeepingEmphasis();
 };
 
@@ -75,6 +78,9 @@ void ReplaceEngineTest::replacesAsTheViewerShows_data() {
     QTest::newRow("table cells")
         << QByteArray("KDV\\par\\trowd\\cellx2000\\cellx4000 a KDV\\cell KDV\\cell\\row son KDV")
         << QList<ReplacePair>{{"KDV", "ÖTV"}} << "ÖTV\na ÖTV\n\nÖTV\n\nson ÖTV" << QList<qint64>{4};
+    QTest::newRow("a replacement with a line break adds a paragraph, the next is still edited")
+        << QByteArray("x y\\par x") << QList<ReplacePair>{{"x", "p\nq"}} << "p\nq y\np\nq"
+        << QList<qint64>{2};
     QTest::newRow("per paragraph")
         << QByteArray("bir\\par iki bir") << QList<ReplacePair>{{"bir", "1"}} << "1\niki 1"
         << QList<qint64>{2};
@@ -98,6 +104,46 @@ void ReplaceEngineTest::replacesAsTheViewerShows() {
     QCOMPARE(rtf::plainText(edited->data).trimmed(), text);
 }
 
+// Long paragraphs put matches at every offset of the search's eight-character steps, and at
+// the very end; the counts and text are those of a character-by-character search.
+void ReplaceEngineTest::findsEveryMatchInLongText_data() {
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("filler");
+    for (const char* find : {"ş", "ab", "ıİa", "vergiler"}) {
+        for (const char* filler : {"", "x", "a b c d e", "bbbbbbbbbbbbbbbbbbb"})
+            QTest::addRow("%s with \"%s\"", find, filler)
+                << QString::fromUtf8(find) << QString::fromUtf8(filler);
+    }
+}
+
+void ReplaceEngineTest::findsEveryMatchInLongText() {
+    QFETCH(QString, find);
+    QFETCH(QString, filler);
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += filler.left(i % (filler.size() + 1)) + find;
+    text += filler + find.left(find.size() - 1);
+    QString expected;
+    qint64 expectedCount = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        if (QStringView(text).mid(at).startsWith(find)) {
+            expected += u'#';
+            at += find.size();
+            ++expectedCount;
+        } else {
+            expected += text[at++];
+        }
+    }
+    QString edited = text;
+    QCOMPARE(replaceInText(edited, {find, QStringLiteral("#")}), expectedCount);
+    QCOMPARE(edited, expected);
+    QTextDocument document;
+    document.setPlainText(text);
+    QCOMPARE(replaceInDocument(document, {{find, QStringLiteral("#")}}),
+             QList<qint64>{expectedCount});
+    QCOMPARE(document.toPlainText(), expected);
+}
+
 void ReplaceEngineTest::replacementTakesTheFormatOfTheMatchStart() {
     QTextDocument document;
     QVERIFY(rtf::readDocument(richText("x {\\b Ka}nun {\\cf1 kan}{\\i un}"), document));
@@ -114,6 +160,32 @@ void ReplaceEngineTest::replacementTakesTheFormatOfTheMatchStart() {
         QVERIFY(!formatAt(readBack, i).fontItalic());
     }
     QVERIFY(formatAt(readBack, 1).fontWeight() != QFont::Bold);
+}
+
+// A changed paragraph is rewritten from its first to its last change: what lies between the
+// matches comes back with the format it had.
+void ReplaceEngineTest::picturesAndLinksBesideMatchesStay() {
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    cursor.insertText(QStringLiteral("KDV "));
+    QTextImageFormat picture;
+    picture.setName(QStringLiteral("resim"));
+    picture.setWidth(12);
+    cursor.insertImage(picture);
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setAnchorHref(QStringLiteral("https://ornek.gov.tr/"));
+    cursor.insertText(QStringLiteral(" bağlantı"), link);
+    cursor.insertText(QStringLiteral(" KDV"), QTextCharFormat());
+    QCOMPARE(replaceInDocument(document, {{"KDV", "Katma Değer Vergisi"}}), QList<qint64>{2});
+    QCOMPARE(document.toPlainText(),
+             QStringLiteral("Katma Değer Vergisi \uFFFC bağlantı Katma Değer Vergisi"));
+    const QTextCharFormat image = formatAt(document, 20);
+    QVERIFY(image.isImageFormat());
+    QCOMPARE(image.toImageFormat().name(), QStringLiteral("resim"));
+    QCOMPARE(image.toImageFormat().width(), 12.0);
+    QCOMPARE(formatAt(document, 23).anchorHref(), QStringLiteral("https://ornek.gov.tr/"));
+    QVERIFY(!formatAt(document, 31).isAnchor());
 }
 
 void ReplaceEngineTest::reformatSetsFontSizeAndBlackKeepingEmphasis() {
