@@ -71,7 +71,9 @@ std::optional<SpreadsheetTable> readXls(const QString& path, QString* error) {
     const int opened = workbook.open(path);
     if (opened != FREEXL_OK)
         return fail(QStringLiteral("not a readable Excel workbook (FreeXL error %1).").arg(opened));
-    if (isPasswordProtected(workbook.handle()))
+    // For an encrypted workbook FreeXL reports success without a handle; a handle it does
+    // give may still say the workbook is protected.
+    if (!workbook.handle() || isPasswordProtected(workbook.handle()))
         return fail(QStringLiteral("the workbook is password-protected."));
     unsigned int sheets = 0;
     if (freexl_get_info(workbook.handle(), FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK ||

@@ -85,6 +85,7 @@ private slots:
     void xlsxRefusals();
     void xlsxNeverLoadsExternalEntities();
     void filesByTheirSuffix();
+    void xlsRefusesAPasswordProtectedWorkbook();
 };
 
 void SpreadsheetImportTest::csvCells_data() {
@@ -228,6 +229,17 @@ void SpreadsheetImportTest::filesByTheirSuffix() {
     QCOMPARE(error, QStringLiteral("d.txt: not a .csv, .xlsx or .xls file."));
     QVERIFY(!readSpreadsheet(folder.filePath(QStringLiteral("yok.csv")), &error));
     QVERIFY2(error.startsWith(QStringLiteral("yok.csv: ")), qPrintable(error));
+}
+
+// The workbook was saved with a password by the spreadsheet program (password_list.sh); its
+// cells are those of password_list.csv beside it.
+void SpreadsheetImportTest::xlsRefusesAPasswordProtectedWorkbook() {
+    const QString path = qEnvironmentVariable("PELVANO_SOURCE_DIR") +
+                         QStringLiteral("/tests/maintenance/password_list.xls");
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    QString error;
+    QVERIFY(!readSpreadsheet(path, &error));
+    QCOMPARE(error, QStringLiteral("password_list.xls: the workbook is password-protected."));
 }
 
 QTEST_GUILESS_MAIN(SpreadsheetImportTest)
