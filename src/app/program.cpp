@@ -5,6 +5,8 @@
 #include "content/program_folder.h"
 #include "launcher.h"
 #include "maintenance/editor_commands.h"
+#include "maintenance/replace_list_dialog.h"
+#include "maintenance/replace_list_runner.h"
 #include "maintenance/window_replace_run.h"
 #include "output/mail_client.h"
 #include "output/output_commands.h"
@@ -71,6 +73,12 @@ std::optional<int> Program::start(const QStringList& arguments, const QString& e
     commandHandlers_.add(reading::WindowCommand::Settings, [this](reading::WindowAccess& window) {
         shell_->ShowSettings(window.section());
     });
+    listRunner_ = std::make_unique<maintenance::WindowListRunner>(
+        [this](content::Section section) { return replaceRun(section); });
+    replaceListDialog_ = std::make_unique<maintenance::ReplaceListDialog>(dialogs_, *listRunner_);
+    commandHandlers_.add(
+        reading::WindowCommand::ReplaceList,
+        [this](reading::WindowAccess& window) { replaceListDialog_->showFor(window.section()); });
     mail_ = std::make_unique<output::MailClient>();
     output::addOutputCommands(
         commandHandlers_,

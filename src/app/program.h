@@ -15,8 +15,10 @@ class UserDialogs;
 }
 
 namespace pelvano::maintenance {
+class ReplaceListDialog;
+class WindowListRunner;
 class WindowReplaceRun;
-}
+} // namespace pelvano::maintenance
 
 namespace pelvano::output {
 class MailClient;
@@ -51,6 +53,7 @@ public:
     Launcher* launcher() const { return launcher_.get(); }
     Shell* shell() const { return shell_.get(); }
     settings::SettingsDialog* settingsDialog() const { return settingsDialog_.get(); }
+    maintenance::ReplaceListDialog* replaceListDialog() const { return replaceListDialog_.get(); }
     // The bulk replacement run of the section's window; null while that window is not open.
     maintenance::WindowReplaceRun* replaceRun(content::Section section) const;
 
@@ -68,6 +71,9 @@ private:
     // Keeps the mails' attachments until the program ends.
     std::unique_ptr<output::MailClient> mail_;
     std::unique_ptr<settings::SettingsDialog> settingsDialog_;
+    // The replacement list, run in the open window of the section that last showed it.
+    std::unique_ptr<maintenance::WindowListRunner> listRunner_;
+    std::unique_ptr<maintenance::ReplaceListDialog> replaceListDialog_;
     std::unique_ptr<Shell> shell_;
 };
 
