@@ -97,9 +97,9 @@ private slots:
                                 : runTool(withTestPassword({"cat", special, kEntry}));
         QCOMPARE(run.exitCode, asSettings ? 2 : 1);
         const QString error = QString::fromUtf8(run.standardError);
-        QVERIFY2(error.contains(asSettings ? special : kArchive), qPrintable(error));
-        if (asSettings)
-            QVERIFY2(error.contains(QStringLiteral("not a regular file")), qPrintable(error));
+        QVERIFY2(error.contains(asSettings ? special : kArchive) &&
+                     error.contains(QStringLiteral("not a regular file")),
+                 qPrintable(error));
     }
 };
 
