@@ -259,6 +259,34 @@ private slots:
         }
     }
 
+    // Objects and metafiles the viewer shows as boxes are stored back as they came, the
+    // edited text around them, with no question beyond the usual one.
+    void storeKeepsObjects() {
+        const QByteArray wmf = "{\\pict\\wmetafile8\\picw10\\pich10 0100090000}";
+        const QByteArray object = "{\\object\\objemb{\\*\\objdata 0105}{\\result " + wmf + "}}";
+        library_->writeArchive("as.dan",
+                               content::archivePasswordRole(Section::CompanyLaw, "as.dan"),
+                               {{kTitles[0], "{\\rtf1\\ansi Metin " + wmf + object + "\\par}"}});
+        open(1);
+        window_->loadCategory(
+            *content::categoryByArchive(Section::CompanyLaw, QStringLiteral("as.dan")));
+        openEditorMode(1);
+        edit(kTitles[0], "ek ");
+        library_->dialogs.answer = UserDialogs::Answer::Yes;
+        trigger("JvgBitBtn1");
+
+        QCOMPARE(library_->dialogs.messages.size(), 1);
+        content::ContentArchive check(library_->folder());
+        QVERIFY(check.OpenArchive("as.dan"));
+        const auto stored = check.ExtractEntry(
+            kTitles[0], library_->settings().password(
+                            content::archivePasswordRole(Section::CompanyLaw, "as.dan")));
+        QVERIFY(stored);
+        QVERIFY(stored->contains("ek Metin"));
+        QVERIFY(stored->contains(wmf));
+        QVERIFY(stored->contains(object));
+    }
+
     // "Sil" deletes the list's current item, named in the question, lists the archive
     // again (descending in the tax window) and leaves the viewer empty.
     void deleteEntry_data() { addReadingWindowRows("window"); }
