@@ -46,9 +46,10 @@ std::optional<QByteArray> readEntry(zip_t* zip, zip_uint64_t index, const Archiv
     if (zip_stat_index(zip, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
         return zipFailure(error, zip_get_error(zip));
     if (stat.size > std::min(maxSize, kMaxEntrySize))
-        return failure(error, QStringLiteral("The entry declares %1 bytes, more than the %2 read")
-                                  .arg(stat.size)
-                                  .arg(std::min(maxSize, kMaxEntrySize)));
+        return failure(
+            error, QStringLiteral("The entry declares %1 bytes, more than the %2 a reader takes")
+                       .arg(stat.size)
+                       .arg(std::min(maxSize, kMaxEntrySize)));
     if (exceedsCompressionRatio(stat))
         return failure(error, QStringLiteral("The entry declares %1 bytes from %2 stored, beyond "
                                              "the %3:1 compression an entry may have")

@@ -39,13 +39,18 @@ private slots:
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<qint64>("declared");
         QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("reason");
         const qint64 asWritten = -1;
         for (const char* command : {"cat", "text", "search"}) {
+            // The search names the entry; why it was skipped is in the log, not its output.
+            const bool search = qstrcmp(command, "search") == 0;
             QTest::addRow("%s, 1 MB declaring 1 GiB - 1", command)
                 << test::binaryData(1 << 20) << qint64((1 << 30) - 1)
-                << QString::fromLatin1(command);
+                << QString::fromLatin1(command)
+                << (search ? QStringLiteral("damaged") : QStringLiteral("268435456"));
             QTest::addRow("%s, run of zeros", command)
-                << QByteArray(8 << 20, '\0') << asWritten << QString::fromLatin1(command);
+                << QByteArray(8 << 20, '\0') << asWritten << QString::fromLatin1(command)
+                << (search ? QStringLiteral("damaged") : QStringLiteral("1000:1"));
         }
     }
 
@@ -53,6 +58,7 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(qint64, declared);
         QFETCH(QString, command);
+        QFETCH(QString, reason);
         QTemporaryDir folder;
         ContentArchive archive(folder.path());
         QVERIFY(archive.OpenArchive(kArchive));
@@ -66,8 +72,7 @@ private slots:
         const ToolRun run = runTool(withTestPassword({command, archive.path(), operand}));
         QCOMPARE(run.exitCode, 1);
         const QString error = QString::fromUtf8(run.standardError);
-        QVERIFY2(error.contains(u'"' + kEntry + u'"') && error.contains(QStringLiteral("damaged")),
-                 qPrintable(error));
+        QVERIFY2(error.contains(u'"' + kEntry + u'"') && error.contains(reason), qPrintable(error));
         // The search still reads and finds the archive's other entry.
         QCOMPARE(run.standardOutput,
                  command == QLatin1String("search") ? kNext.toUtf8() + '\n' : QByteArray());

@@ -42,8 +42,8 @@ ExitStatus extractEntry(ContentArchive& archive, const QString& name,
     std::optional<QByteArray> data = archive.ExtractEntry(name, password);
     if (!data) {
         printError(QStringLiteral("Could not extract \"%1\" from \"%2\": absent, wrong password "
-                                  "or damaged.")
-                       .arg(name, QFileInfo(archive.path()).fileName()));
+                                  "or damaged. %3")
+                       .arg(name, QFileInfo(archive.path()).fileName(), archive.errorString()));
         return Failure;
     }
     if (!asPlainText)
