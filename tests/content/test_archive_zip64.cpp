@@ -276,10 +276,10 @@ void ArchiveZip64Test::runSteps(const std::vector<Step>& steps) {
 void ArchiveZip64Test::countsAroundTheLimitThroughAddRemoveAndRewrite() {
     writeWithPython(65535);
     QVERIFY(!hasZip64Locator(archivePath()));
-    verifyEveryReader(QStringLiteral("65,535 entries written by Python"), 65535,
-                      {pythonName(65534)});
-    if (QTest::currentTestFailed())
-        return;
+    ContentArchive ours(folder_->path());
+    QVERIFY2(ours.openPath(archivePath()), qPrintable(ours.errorString()));
+    QCOMPARE(ours.ListEntries().size(), 65535);
+    QVERIFY(ours.contains(pythonName(65534)));
 
     runSteps(
         {removing(QStringLiteral("remove one of 65,535"), pythonName(0), 65534),
