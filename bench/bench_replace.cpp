@@ -5,8 +5,11 @@
 //     and regenerated, the archive rewritten once), each against that baseline;
 //   - peak memory after the runs over 1,000 entries and again after 5,000 (it must not grow
 //     with the archive);
-//   - the worst lateness of a 10 ms timer on the calling thread while a run works on another;
-//   - a 99,999-row two-column CSV list read, against splitting its text alone.
+//   - where an edited document's time goes (extract, read, replace, write RTF);
+//   - the worst lateness of a 10 ms timer on the calling thread while each step of a run
+//     works on another, beside the same timer's lateness with no run;
+//   - a 99,999-row two-column list imported from .csv and from .xlsx, against the least
+//     parsing of the same file.
 //
 //   bench_replace [ENTRIES]
 //
@@ -16,24 +19,32 @@
 #include "bench_corpus.h"
 #include "content/archive_reader.h"
 #include "content/content_archive.h"
-#include "maintenance/csv_reader.h"
 #include "maintenance/replace_engine.h"
 #include "maintenance/replace_run.h"
+#include "maintenance/spreadsheet_import.h"
+#include "maintenance/xlsx_package.h"
 #include "rtf/rtf_document.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <optional>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <thread>
+#include <zip.h>
 
 using namespace pelvano;
 
@@ -67,6 +78,14 @@ double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+// The archive a run visits, every document of it.
+maintenance::RunArchive runArchive(const QString& path, const content::ArchivePassword& password) {
+    maintenance::RunArchive archive;
+    archive.path = path;
+    archive.password = password;
+    return archive;
 }
 
 // Distinct words of the first documents, in order of appearance, each replaced by its
@@ -106,46 +125,80 @@ double baselineSeconds(const QString& path, const QString& copy,
 struct Runs {
     double drySeconds = 0;
     double writeSeconds = 0;
-    double worstLatenessMs = 0;
+    double dryLatenessMs = 0;
+    double writeLatenessMs = 0;
     qsizetype documents = 0;
     qint64 replacements = 0;
 };
 
-// The write runs on a thread of its own while this thread's event loop keeps a 10 ms timer.
-Runs runBoth(const QString& path, const maintenance::EditRequest& request,
-             const content::ArchivePassword& password) {
-    Runs runs;
-    CpuTimer dry;
-    const auto plan = maintenance::planRun({{path, password}}, request);
-    runs.drySeconds = dry.seconds();
-    runs.documents = plan->documentsToChange();
+// The worst lateness of a 10 ms timer on this thread's event loop while `work` runs on a
+// thread of its own, as a window runs a step. Work that only waits gives the machine's own
+// lateness.
+template <typename Work> double worstLatenessMs(Work work) {
     QEventLoop loop;
-    QElapsedTimer timer;
+    QElapsedTimer clock;
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
     tick.setInterval(10);
+    double worst = 0;
     qint64 lastTick = 0;
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = timer.nsecsElapsed();
-        runs.worstLatenessMs = std::max(runs.worstLatenessMs, double(now - lastTick) / 1e6 - 10.0);
+        const qint64 now = clock.nsecsElapsed();
+        worst = std::max(worst, double(now - lastTick) / 1e6 - 10.0);
         lastTick = now;
     });
-    maintenance::RunOutcome outcome;
-    timer.start();
-    const CpuTimer write;
+    clock.start();
     tick.start();
     std::thread worker([&] {
-        outcome = maintenance::writeRun(*plan, request);
+        work();
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec();
     worker.join();
+    return worst;
+}
+
+Runs runBoth(const QString& path, const maintenance::EditRequest& request,
+             const content::ArchivePassword& password) {
+    Runs runs;
+    std::optional<maintenance::RunPlan> plan;
+    const CpuTimer dry;
+    runs.dryLatenessMs = worstLatenessMs(
+        [&] { plan = maintenance::planRun({runArchive(path, password)}, request); });
+    runs.drySeconds = dry.seconds();
+    runs.documents = plan->documentsToChange();
+    maintenance::RunOutcome outcome;
+    const CpuTimer write;
+    runs.writeLatenessMs =
+        worstLatenessMs([&] { outcome = maintenance::writeRun(*plan, request); });
     runs.writeSeconds = write.seconds();
     for (const qint64 count : outcome.perPair)
         runs.replacements += count;
     if (!outcome.written)
         std::fprintf(stderr, "write failed: %s\n", qPrintable(outcome.failure));
     return runs;
+}
+
+// The machine is shared, so one measurement of each can be off by half: the baseline and the
+// write alternate on fresh copies of the same archive, and the best of each is kept.
+std::pair<double, double> bestOfRounds(const QString& pristine, const QString& folder,
+                                       const maintenance::EditRequest& request,
+                                       const content::ArchivePassword& password) {
+    constexpr int kRounds = 3;
+    double baseline = 1e9;
+    double write = 1e9;
+    const QString copy = folder + QStringLiteral("/tur.dan");
+    for (int round = 0; round < kRounds; ++round) {
+        QFile::remove(copy);
+        baseline = std::min(baseline, baselineSeconds(pristine, copy, password));
+        QFile::remove(copy);
+        QFile::copy(pristine, copy);
+        const auto plan = maintenance::planRun({runArchive(copy, password)}, request);
+        const CpuTimer timer;
+        maintenance::writeRun(*plan, request);
+        write = std::min(write, timer.seconds());
+    }
+    return {baseline, write};
 }
 
 // Where an edited document's time goes, over the first documents of the archive.
@@ -176,20 +229,134 @@ void benchStages(const QString& path, const maintenance::EditRequest& request,
                 replace * 1e3 / kDocuments, write * 1e3 / kDocuments);
 }
 
-void benchList(const QString& folder) {
+// The list's rows: a find text and its replacement.
+QByteArray listCell(int row, int column) {
+    return column == 0 ? "terim" + QByteArray::number(row)
+                       : "Yeni Terim " + QByteArray::number(row);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray listCsv() {
     QByteArray csv;
     for (int row = 1; row <= kListRows; ++row)
-        csv += "terim" + QByteArray::number(row) + ";Yeni Terim " + QByteArray::number(row) + "\n";
-    const CpuTimer splitTimer;
-    const qsizetype lines = QString::fromUtf8(csv).split(u'\n').size();
-    const double split = splitTimer.seconds();
-    const CpuTimer readTimer;
-    const auto table = maintenance::readCsv(csv, folder);
-    const double read = readTimer.seconds();
-    std::printf("list of %lld rows (%.1f MB): read %.3f s, text split alone %.3f s (%lld lines), "
-                "ratio %.2f\n",
-                table ? qlonglong(table->rows.size()) : -1LL, double(csv.size()) / 1e6, read, split,
-                qlonglong(lines), read / split);
+        csv += listCell(row, 0) + ';' + listCell(row, 1) + '\n';
+    return csv;
+}
+
+// A workbook as spreadsheet programs write one: every text a shared string.
+bool writeListXlsx(const QString& path) {
+    QByteArray sheet = R"(<?xml version="1.0" encoding="UTF-8"?><worksheet )"
+                       R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+                       R"(<dimension ref="A1:B99999"/><sheetData>)";
+    QByteArray strings = R"(<?xml version="1.0" encoding="UTF-8"?><sst )"
+                         R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)";
+    for (int row = 1; row <= kListRows; ++row) {
+        const QByteArray number = QByteArray::number(row);
+        sheet += "<row r=\"" + number + "\">";
+        for (int column = 0; column < 2; ++column) {
+            sheet += "<c r=\"" + QByteArray(1, char('A' + column)) + number + "\" t=\"s\"><v>" +
+                     QByteArray::number(2 * (row - 1) + column) + "</v></c>";
+            strings += "<si><t>" + listCell(row, column) + "</t></si>";
+        }
+        sheet += "</row>";
+    }
+    sheet += "</sheetData></worksheet>";
+    strings += "</sst>";
+    const std::pair<const char*, QByteArray> parts[] = {
+        {"[Content_Types].xml",
+         R"(<?xml version="1.0"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"/>)"},
+        {"_rels/.rels",
+         R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+         R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)"},
+        {"xl/workbook.xml",
+         R"(<?xml version="1.0"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
+         R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
+         R"(<sheets><sheet name="Liste" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+        {"xl/_rels/workbook.xml.rels",
+         R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+         R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)"
+         R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>)"},
+        {"xl/worksheets/sheet1.xml", sheet},
+        {"xl/sharedStrings.xml", strings},
+    };
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!zip)
+        return false;
+    for (const auto& [name, data] : parts) {
+        zip_source_t* source =
+            zip_source_buffer(zip, data.constData(), zip_uint64_t(data.size()), 0);
+        if (!source || zip_file_add(zip, name, source, 0) < 0) {
+            zip_source_free(source);
+            zip_discard(zip);
+            return false;
+        }
+    }
+    return zip_close(zip) == 0;
+}
+
+// The least reading a .csv list takes: the file read and decoded, split into lines and cells.
+qsizetype parseCsvAlone(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    qsizetype cells = 0;
+    for (const QStringView line : QStringView(QString::fromUtf8(file.readAll())).split(u'\n'))
+        cells += line.split(u';').size();
+    return cells;
+}
+
+// The least reading a .xlsx list takes: the file read, its sheet and shared strings unpacked
+// and every XML token of them read.
+qsizetype parseXlsxAlone(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QString reason;
+    const auto package = maintenance::XlsxPackage::open(file.readAll(), &reason);
+    if (!package)
+        return -1;
+    qsizetype tokens = 0;
+    for (const QString& part :
+         {QStringLiteral("xl/sharedStrings.xml"), QStringLiteral("xl/worksheets/sheet1.xml")}) {
+        QXmlStreamReader xml(package->part(part).value_or(QByteArray()));
+        while (!xml.atEnd()) {
+            xml.readNext();
+            ++tokens;
+        }
+    }
+    return tokens;
+}
+
+// A list of 99,999 rows imported into a table, against the least parsing the file needs.
+void benchList(const QString& folder) {
+    const QString csv = folder + QStringLiteral("/liste.csv");
+    const QString xlsx = folder + QStringLiteral("/liste.xlsx");
+    if (!writeFile(csv, listCsv()) || !writeListXlsx(xlsx)) {
+        std::fprintf(stderr, "the lists cannot be written\n");
+        return;
+    }
+    for (const auto& [path, parseAlone] :
+         {std::pair{csv, &parseCsvAlone}, std::pair{xlsx, &parseXlsxAlone}}) {
+        const CpuTimer parseTimer;
+        const qsizetype parsed = parseAlone(path);
+        const double parse = parseTimer.seconds();
+        const CpuTimer importTimer;
+        QString error;
+        const auto table = maintenance::readSpreadsheet(path, &error);
+        const double import = importTimer.seconds();
+        if (!table)
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::printf(
+            "%s, %lld rows (%.1f MB): imported %.3f s, parsed alone %.3f s (%lld items), "
+            "ratio %.2f\n",
+            qPrintable(QFileInfo(path).fileName()), table ? qlonglong(table->rows.size()) : -1LL,
+            double(QFileInfo(path).size()) / 1e6, import, parse, qlonglong(parsed), import / parse);
+    }
 }
 
 } // namespace
@@ -212,6 +379,9 @@ int main(int argc, char** argv) {
     const maintenance::EditRequest request = termsOf(small, password);
     std::printf("%lld find texts\n", qlonglong(request.pairs.size()));
 
+    const QString pristine = folder.filePath(QStringLiteral("kucuk-ilk.dan"));
+    QFile::copy(small, pristine);
+    benchStages(small, request, password);
     const double startMb = peakMegabytes();
     runBoth(small, request, password);
     const double smallMb = peakMegabytes();
@@ -229,8 +399,25 @@ int main(int argc, char** argv) {
                 "%.1f MB)\n",
                 startMb, smallMb, kSmallArchive, largeMb, entries, largeMb - smallMb);
     std::printf("(processor seconds; the machine may be shared)\n");
-    std::printf("worst event-loop lateness during the write: %.1f ms\n", runs.worstLatenessMs);
-    benchStages(small, request, password);
-    benchList(QStringLiteral("liste.csv"));
+    const double idleMs =
+        worstLatenessMs([] { std::this_thread::sleep_for(std::chrono::seconds(3)); });
+    std::printf("worst event-loop lateness: dry run %.1f ms, write %.1f ms; with no run, over "
+                "3 s: %.1f ms\n",
+                runs.dryLatenessMs, runs.writeLatenessMs, idleMs);
+    // The dry run again with its thread in the lowest scheduling class, to tell how much of
+    // the lateness is the run competing with the event loop for a processor.
+    const double idleClassMs = worstLatenessMs([&] {
+        const sched_param none{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+        maintenance::planRun({runArchive(large, password)}, request);
+    });
+    std::printf("worst event-loop lateness, dry run on a thread of the idle scheduling class: "
+                "%.1f ms\n",
+                idleClassMs);
+    const auto [bestBaseline, bestWrite] = bestOfRounds(pristine, folder.path(), request, password);
+    std::printf("%d entries, best of 3 alternating rounds: baseline %.2f s, write %.2f s, ratio "
+                "%.2f\n",
+                kSmallArchive, bestBaseline, bestWrite, bestWrite / bestBaseline);
+    benchList(folder.path());
     return 0;
 }
