@@ -204,6 +204,13 @@ void ReplaceListDialogTest::gridAsDesigned() {
     QVERIFY(f.dialog.windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(f.dialog.findChild<QWidget*>("fieldPanel")->palette().color(QPalette::Window),
              QColor(126, 167, 228));
+    QStringList labels;
+    for (const QLabel* label : f.dialog.findChild<QWidget*>("fieldPanel")->findChildren<QLabel*>())
+        labels << label->text();
+    labels.sort();
+    QCOMPARE(labels,
+             QStringList({"Adet Yazılacak Sütün", "Baş. Satır", "Bitiş Satır", "Değişecek Sütunu",
+                          "Değiştirilecek Sütunu", "Durdurmak için tıklayın"}));
     const auto* grid = f.dialog.findChild<maintenance::ReplaceListTable*>("StringGrid1");
     QCOMPARE(grid->cornerText(), QStringLiteral("Sa/Sü"));
     QCOMPARE(f.table().rowCount(), 100);
