@@ -2,6 +2,7 @@
 
 #include "content/catalogue.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
