@@ -11,6 +11,7 @@
 #include "reading/document_viewer.h"
 #include "reading/window_state.h"
 #include "rtf/rtf_document.h"
+#include "support/writable_folder.h"
 #include "window_fixture.h"
 
 #include <QAbstractButton>
@@ -72,7 +73,10 @@ private slots:
             handlers_, {library_->folder(), &library_->settings()},
             [this](Section section) -> qint32& { return counters_[std::size_t(section)]; });
     }
-    void cleanup() { delete window_.data(); }
+    void cleanup() {
+        delete window_.data();
+        pelvano::testing::setFolderWritable(library_->folder(), true);
+    }
 
     // Only Yes writes, and only the listed titles (a search narrowed the list): the question
     // counts what will change and names the entries that cannot be read or would lose content.
@@ -255,6 +259,32 @@ private slots:
         QVERIFY(window_->menuBar()->isEnabled() && widget("JvgBitBtn4")->isEnabledTo(window_));
         QVERIFY(!widget("JvgBitBtn5")->isEnabledTo(window_));
         QVERIFY(!window_->state().scanning());
+    }
+
+    // A write that fails changes no archive: the summary says why and that nothing changed,
+    // and the counter keeps no replacement.
+    void failedWriteChangesNothing() {
+        writeArchive(Section::CompanyLaw, "as.dan", {{"a", rtfText("x")}});
+        writeArchive(Section::CompanyLaw, "ltd.dan", {{"b", rtfText("x")}});
+        open(1);
+        setPair(1, "x", "y");
+        const QByteArray before = content::test::readBytes(pathOf("as.dan")) +
+                                  content::test::readBytes(pathOf("ltd.dan"));
+        QVERIFY(pelvano::testing::setFolderWritable(library_->folder(), false));
+        library_->dialogs.answer = UserDialogs::Answer::Yes;
+        library_->dialogs.messages.clear();
+
+        runCommand("JvgBitBtn4");
+
+        const QStringList& messages = library_->dialogs.messages;
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[1].startsWith(u"Değiştirme yapılamadı: ") &&
+                     messages[1].endsWith(u"Hiçbir arşiv değişmedi."),
+                 qPrintable(messages[1]));
+        QCOMPARE(content::test::readBytes(pathOf("as.dan")) +
+                     content::test::readBytes(pathOf("ltd.dan")),
+                 before);
+        QCOMPARE(counterText(), QStringLiteral("Bulunan:0"));
     }
 
     // "Durdur" ends the run before anything is written.
