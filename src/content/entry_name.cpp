@@ -56,6 +56,15 @@ bool hasControlCharacter(const QString& text) {
     return std::any_of(text.cbegin(), text.cend(), isControlCharacter);
 }
 
+bool hasControlCharacterBarredFromNames(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar character) {
+        const char16_t code = character.unicode();
+        const bool undefinedCp1254Byte =
+            code >= 0x80 && code <= 0x9f && fromCp1254(QByteArray(1, char(code))) == character;
+        return isControlCharacter(character) && !undefinedCp1254Byte;
+    });
+}
+
 QString escapeControlCharacters(const QString& text) {
     if (!hasControlCharacter(text))
         return text;

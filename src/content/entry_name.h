@@ -11,9 +11,13 @@ namespace pelvano::content {
 QString decodeEntryName(const CentralRecord& record);
 
 // Characters that a list or a message cannot show as they are: the C0 and C1 controls, DEL,
-// and the line and paragraph separators. A title holding one cannot become an entry name.
+// and the line and paragraph separators.
 bool isControlCharacter(QChar character);
 bool hasControlCharacter(const QString& text);
+// A title holding one of them cannot become an entry name, except a C1 control that stands
+// for a byte code page 1254 leaves undefined: such an entry, written by another program,
+// must stay replaceable under the name it lists with.
+bool hasControlCharacterBarredFromNames(const QString& text);
 
 // The text with each control character written as an escape, so that one title or one
 // message stays one line and no terminal sequence reaches the screen: \t, \n and \r, else

@@ -56,7 +56,7 @@ std::nullopt_t failure(zip_t* zip, QString* error) {
 bool checkEntryName(const QString& name, QString* error) {
     if (name.isEmpty())
         setError(error, QStringLiteral("An entry name cannot be empty"));
-    else if (hasControlCharacter(name))
+    else if (hasControlCharacterBarredFromNames(name))
         setError(error, QStringLiteral("An entry name cannot contain control characters such as "
                                        "line breaks or escapes"));
     else if (!isCp1254(name))
