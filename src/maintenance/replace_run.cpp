@@ -2,7 +2,6 @@
 
 #include "content/archive_reader.h"
 #include "content/archive_rewrite.h"
-#include "content/entry_compression.h"
 #include "rtf/rtf_document.h"
 
 #include <QDir>
@@ -24,10 +23,10 @@ void reportProgress(const RunControl& control, qsizetype done) {
         control.progress(done);
 }
 
-// Pictures and other already-compressed entries are not documents; a find text must not
-// touch their bytes.
-bool isDocument(const QString& title) {
-    return content::compressionFor(title) == content::EntryCompression::Deflate9;
+// A document is RTF or plain text; pictures and other binary entries are not, and a find
+// text must not touch their bytes. Titles say nothing: a document may be called "Karar".
+bool isDocument(QByteArrayView entry) {
+    return rtf::isRtf(entry) || !entry.contains('\0');
 }
 
 void addCounts(QList<qint64>& totals, const QList<qint64>& counts) {
@@ -82,13 +81,15 @@ std::optional<RunPlan> planRun(const QList<RunArchive>& archives, const EditRequ
         for (const QString& title : reader->titles()) {
             if (stopped(control))
                 return std::nullopt;
-            if (!isDocument(title) || (archive.titles && !chosen.contains(title)))
+            if (archive.titles && !chosen.contains(title))
                 continue;
             const auto entry = reader->extract(title, archive.password);
             if (!entry) {
                 archivePlan.unreadable.append(title);
                 continue;
             }
+            if (!isDocument(*entry))
+                continue;
             if (rtf::droppedContent(*entry)) {
                 archivePlan.lossy.append(title);
                 reportProgress(control, ++done);

@@ -81,6 +81,7 @@ private slots:
     void dryRunCountsAndWritesNothing();
     void writeRegeneratesOnlyChangedDocuments();
     void unreadableEntriesAreNeverWritten();
+    void documentsAreKnownByContentNotTitle();
     void lossyDocumentsAreLeftAsStored();
     void missingEmptyAndDamagedArchivesArePassedOver();
     void failureOfALaterArchiveChangesNoArchive();
@@ -98,15 +99,31 @@ void ReplaceRunTest::init() {
     second_ = folder_->filePath(QStringLiteral("kdvmd.dan"));
     makeArchive(first_, {{QStringLiteral("Belge 1"), document("KDV oran\\'fd KDV")},
                          {QStringLiteral("Belge 2"), document("kdv yok")},
-                         {QStringLiteral("resim.png"), QByteArray("KDV \x89PNG")}});
+                         {QStringLiteral("resim.png"),
+                          QByteArrayLiteral("\x89PNG\r\n\x1a\n\0\0\0\rIHDR KDV")}});
     makeArchive(second_, {{QStringLiteral("Belge 3"), document("{\\b KD}V")},
                           {QStringLiteral("Belge 4"), document("bir KDV")}});
 }
 
+// "Karar" and "Vergisiz" end like the names of compressed formats; they are documents all
+// the same, and a picture is passed over whatever it is called.
+void ReplaceRunTest::documentsAreKnownByContentNotTitle() {
+    const QString path = folder_->filePath(QStringLiteral("karar.dan"));
+    makeArchive(path, {{QStringLiteral("Karar"), document("KDV")},
+                       {QStringLiteral("Vergisiz"), QByteArray("KDV ve KDV")},
+                       {QStringLiteral("Resim"), QByteArrayLiteral("GIF89a\x01\0\x01\0KDV")}});
+    const auto plan = planRun({{path, testPassword(), std::nullopt}}, request({{"KDV", "ÖTV"}}));
+    QVERIFY(plan);
+    QCOMPARE(plan->perPair, (QList<qint64>{3}));
+    QCOMPARE(plan->archives[0].changing, (QStringList{"Karar", "Vergisiz"}));
+    QVERIFY(plan->archives[0].unreadable.isEmpty());
+}
+
 void ReplaceRunTest::dryRunCountsAndWritesNothing() {
     const QByteArray before = content::test::readBytes(first_);
-    const auto plan = planRun({{first_, testPassword()}, {second_, testPassword()}},
-                              request({{"KDV", "ÖTV"}, {"yok", "var"}, {"ÖTV", "X"}}));
+    const auto plan =
+        planRun({{first_, testPassword(), std::nullopt}, {second_, testPassword(), std::nullopt}},
+                request({{"KDV", "ÖTV"}, {"yok", "var"}, {"ÖTV", "X"}}));
     QVERIFY(plan);
     QCOMPARE(plan->perPair, (QList<qint64>{4, 1, 4}));
     QCOMPARE(plan->archives.size(), size_t(2));
@@ -124,7 +141,8 @@ void ReplaceRunTest::writeRegeneratesOnlyChangedDocuments() {
     const QByteArray picture = storedBytes(first_, QStringLiteral("resim.png"));
     QVERIFY(!unchanged.isEmpty());
     const EditRequest edit = request({{"KDV", "ÖTV"}});
-    const auto plan = planRun({{first_, testPassword()}, {second_, testPassword()}}, edit);
+    const auto plan = planRun(
+        {{first_, testPassword(), std::nullopt}, {second_, testPassword(), std::nullopt}}, edit);
     QVERIFY(plan);
     QCOMPARE(plan->archives[1].changing, (QStringList{"Belge 3", "Belge 4"}));
     // The second archive keeps what it holds when nothing in it changes.
@@ -169,7 +187,7 @@ void ReplaceRunTest::lossyDocumentsAreLeftAsStored() {
                  {QStringLiteral("nesneli"), document("KDV" + wmf + "KDV" + object + "KDV")}});
     const QByteArray lossy = storedBytes(path, QStringLiteral("dipnotlu"));
     const EditRequest edit = request({{"KDV", "ÖTV"}});
-    const auto plan = planRun({{path, testPassword()}}, edit);
+    const auto plan = planRun({{path, testPassword(), std::nullopt}}, edit);
     QVERIFY(plan);
     QCOMPARE(plan->archives[0].lossy, QStringList{QStringLiteral("dipnotlu")});
     QCOMPARE(plan->archives[0].changing, QStringList{QStringLiteral("nesneli")});
@@ -192,7 +210,7 @@ void ReplaceRunTest::unreadableEntriesAreNeverWritten() {
     const QString foreignTitle = QStringLiteral("başka şifre");
     const QByteArray foreign = storedBytes(path, foreignTitle);
     const EditRequest edit = request({{"KDV", "ÖTV"}});
-    const auto plan = planRun({{path, testPassword()}}, edit);
+    const auto plan = planRun({{path, testPassword(), std::nullopt}}, edit);
     QVERIFY(plan);
     QCOMPARE(plan->archives[0].unreadable, QStringList{foreignTitle});
     QCOMPARE(plan->archives[0].changing, QStringList{QStringLiteral("okunur")});
@@ -208,10 +226,10 @@ void ReplaceRunTest::missingEmptyAndDamagedArchivesArePassedOver() {
     const QString damaged = folder_->filePath(QStringLiteral("bozuk.dan"));
     content::test::writeBytes(empty, {});
     content::test::writeBytes(damaged, QByteArrayLiteral("PK\x03\x04 not an archive"));
-    const auto plan = planRun({{missing, testPassword()},
-                               {empty, testPassword()},
-                               {damaged, testPassword()},
-                               {first_, testPassword()}},
+    const auto plan = planRun({{missing, testPassword(), std::nullopt},
+                               {empty, testPassword(), std::nullopt},
+                               {damaged, testPassword(), std::nullopt},
+                               {first_, testPassword(), std::nullopt}},
                               request({{"KDV", "ÖTV"}}));
     QVERIFY(plan);
     QCOMPARE(plan->skipped.size(), 3);
@@ -228,7 +246,8 @@ void ReplaceRunTest::failureOfALaterArchiveChangesNoArchive() {
     const QByteArray firstBefore = content::test::readBytes(first_);
     const QByteArray lockedBefore = content::test::readBytes(locked);
     const EditRequest edit = request({{"KDV", "ÖTV"}});
-    const auto plan = planRun({{first_, testPassword()}, {locked, testPassword()}}, edit);
+    const auto plan = planRun(
+        {{first_, testPassword(), std::nullopt}, {locked, testPassword(), std::nullopt}}, edit);
     QVERIFY(plan);
     QVERIFY(testing::setFolderWritable(lockedFolder.path(), false));
     const RunOutcome outcome = writeRun(*plan, edit);
@@ -248,7 +267,8 @@ void ReplaceRunTest::stopBeforeTheRenamesChangesNoArchive() {
     const QByteArray firstBefore = content::test::readBytes(first_);
     const QByteArray secondBefore = content::test::readBytes(second_);
     const EditRequest edit = request({{"KDV", "ÖTV"}});
-    const auto plan = planRun({{first_, testPassword()}, {second_, testPassword()}}, edit);
+    const auto plan = planRun(
+        {{first_, testPassword(), std::nullopt}, {second_, testPassword(), std::nullopt}}, edit);
     QVERIFY(plan);
     for (const qsizetype stopAfter : {1, 2, 3}) {
         std::atomic<bool> stop{false};
@@ -261,7 +281,7 @@ void ReplaceRunTest::stopBeforeTheRenamesChangesNoArchive() {
         QCOMPARE(folderEntries(folder_->path()), (QStringList{"kdvmd.dan", "vukmd.dan"}));
     }
     std::atomic<bool> stop{true};
-    QVERIFY(!planRun({{first_, testPassword()}}, edit, {&stop, {}}));
+    QVERIFY(!planRun({{first_, testPassword(), std::nullopt}}, edit, {&stop, {}}));
 }
 
 QTEST_MAIN(ReplaceRunTest)
