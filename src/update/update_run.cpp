@@ -1,5 +1,6 @@
 #include "update/update_run.h"
 
+#include "content/archive_lock.h"
 #include "content/atomic_file_write.h"
 #include "update/archive_contents.h"
 #include "update/file_comparison.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace pelvano::update {
 
@@ -86,8 +86,15 @@ UpdateRun::Next UpdateRun::updateFile(HttpFetch& fetch, int index, FileOutcome& 
 
 UpdateRun::Next UpdateRun::download(HttpFetch& fetch, int index, FileOutcome& outcome) {
     const QString path = QDir(request_.programFolder).filePath(outcome.name);
-    content::AtomicFileWrite copy(path);
     QString error;
+    // Held from the download to the rename, so a window or a script writing the archive
+    // meanwhile neither loses its change nor has this copy taken for a dead writer's.
+    const auto lock = content::ArchiveLock::acquire(path, &error);
+    if (!lock) {
+        failWith(outcome, error);
+        return Next::Continue;
+    }
+    content::AtomicFileWrite copy(path);
     if (!copy.open(&error)) {
         failWith(outcome, error);
         return Next::Continue;
@@ -154,17 +161,12 @@ UpdateRun::Next UpdateRun::download(HttpFetch& fetch, int index, FileOutcome& ou
 }
 
 void UpdateRun::removeLeftovers() const {
-    // A temporary copy is the archive's name and six hexadecimal digits.
-    static const QRegularExpression kSuffix(QStringLiteral("^\\.[0-9a-f]{6}$"));
+    // Taking an archive's lock removes the copies its killed writers left; an archive another
+    // writer holds now is passed over, its leftovers go with that writer's lock.
     const QDir folder(request_.programFolder);
-    for (const UpdateFile& file : request_.files) {
-        const QStringList candidates =
-            folder.entryList({file.name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
-        for (const QString& candidate : candidates) {
-            if (kSuffix.match(candidate.mid(file.name.size())).hasMatch())
-                QFile::remove(folder.filePath(candidate));
-        }
-    }
+    for (const UpdateFile& file : request_.files)
+        content::ArchiveLock::acquire(folder.filePath(file.name), nullptr,
+                                      std::chrono::milliseconds(0));
 }
 
 } // namespace pelvano::update

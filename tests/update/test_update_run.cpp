@@ -1,5 +1,6 @@
 #include "update_fixture.h"
 
+#include "content/archive_lock.h"
 #include "support/writable_folder.h"
 #include "update/report_text.h"
 #include "update/update_job.h"
@@ -58,6 +59,7 @@ private slots:
     void whatChanged();
     void stopMidBody();
     void leftoversGoAndASecondRunIsRefused();
+    void archiveAnotherWriterHoldsIsNotReplaced();
     void unwritableFolderStopsTheRunFirst();
     void unusableAddressNamesTheSetting();
     void logKeepsTheLastRuns();
@@ -282,7 +284,8 @@ void UpdateRunTest::stopMidBody() {
 void UpdateRunTest::leftoversGoAndASecondRunIsRefused() {
     testing::UpdateFixture fixture(*server_);
     prepareChangedFiles(fixture);
-    const QString leftover = QDir(fixture.folder()).filePath(kTax + QStringLiteral(".0a1b2c"));
+    const QString leftover =
+        QDir(fixture.folder()).filePath(kTax + QStringLiteral(".pelvano-tmp-0a1b2c"));
     QFile crashed(leftover);
     QVERIFY(crashed.open(QIODevice::WriteOnly));
     crashed.close();
@@ -297,6 +300,19 @@ void UpdateRunTest::leftoversGoAndASecondRunIsRefused() {
     }
     QVERIFY(fixture.run(fixture.request(kNames)).isClean());
     QVERIFY(!QFile::exists(leftover));
+}
+
+void UpdateRunTest::archiveAnotherWriterHoldsIsNotReplaced() {
+    testing::UpdateFixture fixture(*server_);
+    prepareChangedFiles(fixture);
+    const auto writer = content::ArchiveLock::acquire(QDir(fixture.folder()).filePath(kTax));
+    QVERIFY(writer);
+    const QMap<QString, QByteArray> before = fixture.localFiles();
+    const update::RunReport report = fixture.run(fixture.request({kTax}));
+    const update::FileOutcome& tax = outcomeOf(report, kTax);
+    QCOMPARE(tax.result, FileResult::Failed);
+    QVERIFY2(tax.reason.contains(QStringLiteral("busy")), qPrintable(tax.reason));
+    QCOMPARE(fixture.localFiles(), before);
 }
 
 void UpdateRunTest::unwritableFolderStopsTheRunFirst() {
