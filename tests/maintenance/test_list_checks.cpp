@@ -21,16 +21,18 @@ void ListChecksTest::fields_data() {
     QTest::newRow("as the dialog starts") << ListFields{"1", "2", "3", "1", "1"} << QStringList{};
     QTest::newRow("accountancy's count column")
         << ListFields{"1", "2", "6", "5", "250"} << QStringList{};
-    QTest::newRow("not whole numbers") << ListFields{"a", "2", "3", "1,5", "1"}
-                                       << QStringList{"Find column: \"a\" is not a whole number.",
-                                                      "First row: \"1,5\" is not a whole number."};
+    QTest::newRow("not whole numbers")
+        << ListFields{"a", "2", "3", "1,5", "1"}
+        << QStringList{"Değiştirilecek Sütunu: \"a\" tam sayı değil.",
+                       "Baş. Satır: \"1,5\" tam sayı değil."};
     QTest::newRow("columns outside 1-99")
         << ListFields{"0", "100", "3", "1", "1"}
-        << QStringList{"Find column: 0 is outside 1–99.",
-                       "Replacement column: 100 is outside 1–99."};
+        << QStringList{"Değiştirilecek Sütunu: 0, 1–99 aralığının dışında.",
+                       "Değişecek Sütunu: 100, 1–99 aralığının dışında."};
     QTest::newRow("count column over the pairs")
         << ListFields{"1", "2", "2", "1", "1"}
-        << QStringList{"The count column 2 would overwrite the word pairs."};
+        << QStringList{"Adet Yazılacak Sütün 2 kelime çiftlerinin sütunu; sayılar kelimelerin "
+                       "üzerine yazılırdı."};
 }
 
 void ListChecksTest::fields() {
@@ -52,14 +54,15 @@ void ListChecksTest::rows_data() {
         << QStringList{};
     QTest::newRow("replacement without find text, line break in find text")
         << QList<ListRow>{{4, "", "x"}, {5, "iki\nsatır", "y"}}
-        << QStringList{"Row 4: a replacement without a find text.",
-                       "Row 5: the find text holds a line break."}
+        << QStringList{"Satır 4: yeni kelime var, değiştirilecek kelime yok.",
+                       "Satır 5: değiştirilecek kelimede satır sonu var."}
         << QStringList{};
     QTest::newRow("duplicate find text, replacement that grows")
         << QList<ListRow>{{1, "KDV", "X"}, {2, "Kanun", "Kanunu"}, {7, "KDV", "Y"}} << QStringList{}
-        << QStringList{"Row 2: the replacement \"Kanunu\" holds its find text \"Kanun\"; it grows "
-                       "on every run.",
-                       "Row 7: the find text \"KDV\" is in row 1 already."};
+        << QStringList{
+               "Satır 2: yeni kelime \"Kanunu\", değiştirilecek kelime \"Kanun\" kelimesini "
+               "içeriyor; her çalıştırmada büyür.",
+               "Satır 7: \"KDV\" kelimesi 1. satırda da var."};
 }
 
 void ListChecksTest::rows() {

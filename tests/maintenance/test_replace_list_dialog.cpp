@@ -318,27 +318,27 @@ void ReplaceListDialogTest::checksBeforeRun_data() {
     QTest::addColumn<bool>("runs");
     QTest::newRow("not a number") << "x"
                                   << "3" << QStringList{"1:1:a"} << Answer::Yes
-                                  << QStringList{"\"x\" is not a whole number"} << false;
-    QTest::newRow("column outside")
-        << "1"
-        << "100" << QStringList{"1:1:a"} << Answer::Yes << QStringList{"100 is outside"} << false;
-    QTest::newRow("count over find")
-        << "3"
-        << "3" << QStringList{"1:3:a"} << Answer::Yes << QStringList{"count column 3"} << false;
+                                  << QStringList{"\"x\" tam sayı değil"} << false;
+    QTest::newRow("column outside") << "1"
+                                    << "100" << QStringList{"1:1:a"} << Answer::Yes
+                                    << QStringList{"100, 1–99 aralığının dışında"} << false;
+    QTest::newRow("count over find") << "3"
+                                     << "3" << QStringList{"1:3:a"} << Answer::Yes
+                                     << QStringList{"Adet Yazılacak Sütün 3"} << false;
     QTest::newRow("row errors together")
         << "1"
         << "3" << QStringList{"1:2:b", "2:1:a\nb", "3:1:c"} << Answer::Yes
-        << QStringList{"Row 1: a replacement without", "Row 2: the find text holds a line break"}
+        << QStringList{"Satır 1: yeni kelime var", "Satır 2: değiştirilecek kelimede satır sonu"}
         << false;
     QTest::newRow("warnings, No") << "1"
                                   << "3" << QStringList{"1:1:a", "2:1:a", "3:1:a", "3:2:ba"}
                                   << Answer::No
-                                  << QStringList{"Row 2: the find text \"a\" is in row 1",
-                                                 "Row 3: the replacement \"ba\" holds"}
+                                  << QStringList{"Satır 2: \"a\" kelimesi 1. satırda",
+                                                 "Satır 3: yeni kelime \"ba\""}
                                   << false;
     QTest::newRow("warning, Yes") << "1"
                                   << "3" << QStringList{"1:1:a", "2:1:a"} << Answer::Yes
-                                  << QStringList{"Row 2: the find text \"a\" is in row 1"} << true;
+                                  << QStringList{"Satır 2: \"a\" kelimesi 1. satırda"} << true;
 }
 
 void ReplaceListDialogTest::checksBeforeRun() {

@@ -95,8 +95,8 @@ void ReplaceToolTest::warningsNeedForce() {
                                 QStringLiteral("liste.csv")};
     const ToolRun refused = replace(arguments);
     QCOMPARE(refused.exitCode, 2);
-    QVERIFY(refused.standardError.contains("Warning: Row 1: the replacement \"KDV-ÖTV\" holds its "
-                                           "find text \"KDV\""));
+    QVERIFY(refused.standardError.contains("Warning: Satır 1: yeni kelime \"KDV-ÖTV\", "
+                                           "değiştirilecek kelime \"KDV\""));
     QCOMPARE(readBytes(path(QStringLiteral("a.dan"))), before);
     const ToolRun forced = replace(QStringList{QStringLiteral("--force")} + arguments);
     QCOMPARE(forced.exitCode, 0);
@@ -130,7 +130,8 @@ void ReplaceToolTest::usageAndListErrors_data() {
                                      << QByteArray("\"KDV,x\n") << QByteArray("liste.csv, row 1");
     QTest::newRow("failed check") << QStringList{"a.dan", "--list", "liste.csv"}
                                   << QByteArray(",x\n")
-                                  << QByteArray("Row 1: a replacement without a find text.");
+                                  << QByteArray(
+                                         "Satır 1: yeni kelime var, değiştirilecek kelime yok.");
 }
 
 void ReplaceToolTest::usageAndListErrors() {

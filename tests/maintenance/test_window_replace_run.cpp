@@ -198,11 +198,11 @@ private slots:
         QTest::newRow("replacement without find")
             << ""
             << "y"
-            << "10" << false << "Row 1: a replacement without a find text.";
+            << "10" << false << "Satır 1: yeni kelime var, değiştirilecek kelime yok.";
         QTest::newRow("growing replacement declined")
             << "x"
             << "xx"
-            << "10" << false << "Row 1: the replacement \"xx\" holds its find text \"x\"";
+            << "10" << false << "Satır 1: yeni kelime \"xx\", değiştirilecek kelime \"x\"";
     }
     void refusals() {
         QFETCH(QString, find);
