@@ -6,6 +6,9 @@
 #include "dialogs/qt_user_dialogs.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char** argv) {
     pelvano::content::disableCoreDumps();
@@ -14,6 +17,12 @@ int main(int argc, char** argv) {
     // The display name follows the application name; set on its own it would be appended to
     // every window caption.
     QApplication::setApplicationName(QStringLiteral("Pelvano"));
+    // The program speaks Turkish; Qt's own texts (the buttons of questions, the file choosers,
+    // the edit fields' menus) follow where Qt's Turkish translation is installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     pelvano::dialogs::QtUserDialogs dialogs;
     pelvano::app::QtSectionWindowFactory windows;
