@@ -1,5 +1,5 @@
 add_executable(bench_archive bench_archive.cpp)
 target_link_libraries(bench_archive PRIVATE pelvano_content pelvano_synthetic_test_support)
 
-add_executable(bench_archive_write bench_archive_write.cpp)
+add_executable(bench_archive_write bench_archive_write.cpp bench_files.h)
 target_link_libraries(bench_archive_write PRIVATE pelvano_content pelvano_synthetic_test_support)

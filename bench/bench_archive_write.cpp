@@ -1,11 +1,12 @@
 // Storing one document into a large archive (AddEntry: the whole archive is rewritten through
-// a temporary file and renamed over the old one), beside a plain copy of the same archive
-// file with a sync, the least any such rewrite has to do, measured in the same run. Times are
-// wall-clock and processor time of this process: on a shared, busy machine the second says
-// more about the work itself.
+// a temporary file and renamed over the old one), beside a synced copy of the same archive
+// file renamed into place, the least any such rewrite has to do, measured in the same run. Times
+// are wall-clock and processor time of this process: on a shared, busy machine the second says more
+// about the work itself.
 //
 //   bench_archive_write [--entries N] [--rounds N]
 
+#include "bench_files.h"
 #include "content/content_archive.h"
 #include "support/synthetic_archive.h"
 
@@ -25,6 +26,8 @@
 
 using pelvano::content::ArchivePassword;
 using pelvano::content::ContentArchive;
+
+using pelvano::bench::syncedCopy;
 
 namespace {
 
@@ -53,17 +56,6 @@ double processorMilliseconds() {
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-}
-
-bool copyWithSync(const QString& from, const QString& to) {
-    QFile::remove(to);
-    if (!QFile::copy(from, to))
-        return false;
-    const int fd = ::open(QFile::encodeName(to).constData(), O_RDONLY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return synced;
 }
 
 } // namespace
@@ -104,7 +96,7 @@ int main(int argc, char** argv) {
         adds.push_back(double(timer.nsecsElapsed()) / 1e6);
         addsProcessor.push_back(processorMilliseconds() - processorBefore);
         timer.restart();
-        if (!copyWithSync(path, copy)) {
+        if (!syncedCopy(path, copy)) {
             std::fprintf(stderr, "the archive could not be copied\n");
             return 1;
         }
@@ -119,7 +111,7 @@ int main(int argc, char** argv) {
                 add.median, rounds);
     std::printf("  processor time:  best %.1f ms, median %.1f ms\n", addProcessor.best,
                 addProcessor.median);
-    std::printf("copy with fsync:   best %.1f ms, median %.1f ms\n", plain.best, plain.median);
+    std::printf("synced copy:       best %.1f ms, median %.1f ms\n", plain.best, plain.median);
     std::printf("AddEntry / copy:   %.2fx (median)\n", add.median / plain.median);
     return 0;
 }

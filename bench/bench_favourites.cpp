@@ -13,8 +13,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench_files.h"
 #include <algorithm>
 #include <cstdio>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,29 +24,14 @@ using pelvano::collections::FavouritesArchive;
 using pelvano::content::ArchivePassword;
 using pelvano::content::ContentArchive;
 
+using pelvano::bench::syncedCopy;
+
 namespace {
 
 constexpr int kEntries = 5000;
 constexpr int kEntrySize = 4 * 1024;
 constexpr int kRounds = 5;
 const QString kFavourites = QStringLiteral("populer.dan");
-
-// The file copied beside itself, synced and renamed over a second name: what an archive
-// rewrite that changes nothing would cost at the least.
-bool syncedCopy(const QString& from, const QString& to) {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = source.readAll();
-    const QString temporary = to + QStringLiteral(".tmp");
-    QFile target(temporary);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        target.write(bytes) != bytes.size() || !target.flush() || ::fsync(target.handle()) != 0)
-        return false;
-    target.close();
-    return ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(to).constData()) ==
-           0;
-}
 
 template <typename Run> double bestSeconds(Run run) {
     double best = 1e300;
