@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QEventLoopLocker>
 #include <QScopedValueRollback>
 #include <QScreen>
 
@@ -26,8 +25,11 @@ Shell::Shell(Launcher& launcher, QDialog& aboutBox, SectionWindowFactory& window
     context_.navigator = this;
     context_.editorMarks = &editorMarks_;
     // The launcher hides while a section window is open, so the last visible window going
-    // away must not end the program: the launcher's closing does.
+    // away must not end the program: the launcher's closing does, and nothing else. A quit
+    // lock released while no window is visible would end it too (between a section window's
+    // close and the launcher's show), so quit locks are switched off as well.
     QApplication::setQuitOnLastWindowClosed(false);
+    QCoreApplication::setQuitLockEnabled(false);
     connect(&launcher_, &Launcher::closed, this, [] { QCoreApplication::exit(0); });
     connect(&launcher_, &Launcher::commandChosen, this, &Shell::run);
 }
@@ -79,9 +81,6 @@ void Shell::OpenSection(content::Section section) {
 }
 
 void Shell::ReturnToLauncher() {
-    // Between the window's close and the launcher's show no window is visible; the lock keeps
-    // that moment from ending the program.
-    const QEventLoopLocker stayRunning;
     if (current_ && !current_->close())
         return;
     launcher_.show();
