@@ -1,8 +1,11 @@
 #include "browser/category_tree.h"
 
 #include <QHelpEvent>
+#include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolTip>
+#include <QTreeWidgetItemIterator>
 
 #include <vector>
 
@@ -17,11 +20,16 @@ CategoryTree::CategoryTree(content::Section section, TreeDispatchMode mode, QWid
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     build(section);
-    if (mode == TreeDispatchMode::SelectionChange)
+    if (mode == TreeDispatchMode::SelectionChange) {
         connect(this, &QTreeWidget::currentItemChanged, this,
                 [this](QTreeWidgetItem* current) { dispatch(current); });
-    else
+        connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+            if (pressedOnCurrent_ && item == currentItem())
+                dispatch(item);
+        });
+    } else {
         connect(this, &QTreeWidget::itemClicked, this, [this] { dispatch(currentItem()); });
+    }
 }
 
 void CategoryTree::build(content::Section section) {
@@ -63,6 +71,34 @@ bool CategoryTree::viewportEvent(QEvent* event) {
         event->ignore();
     }
     return true;
+}
+
+void CategoryTree::mousePressEvent(QMouseEvent* event) {
+    QTreeWidgetItem* pressed = itemAt(event->position().toPoint());
+    pressedOnCurrent_ = pressed && pressed == currentItem();
+    QTreeWidget::mousePressEvent(event);
+}
+
+void CategoryTree::markNodeKey(int nodeKey) {
+    QTreeWidgetItem* item = itemWithKey(nodeKey);
+    if (item == currentItem() && (!item || item->isSelected()))
+        return;
+    const QSignalBlocker quiet(this);
+    if (item) {
+        setCurrentItem(item);
+        scrollToItem(item);
+    } else {
+        setCurrentItem(nullptr);
+        clearSelection();
+    }
+}
+
+QTreeWidgetItem* CategoryTree::itemWithKey(int nodeKey) {
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        if ((*it)->data(0, kNodeKeyRole).toInt() == nodeKey && !(*it)->data(0, kGroupRole).toBool())
+            return *it;
+    }
+    return nullptr;
 }
 
 void CategoryTree::dispatch(QTreeWidgetItem* item) {

@@ -18,16 +18,26 @@ public:
     CategoryTree(const CategoryTree&) = delete;
     CategoryTree& operator=(const CategoryTree&) = delete;
 
+    // Marks the node of the category the window shows, without choosing it; a key that no
+    // node carries leaves no node marked.
+    void markNodeKey(int nodeKey);
+
 signals:
     void leafChosen(int nodeKey);
 
 protected:
     // A node cut short with "…" has its whole caption as its hint.
     bool viewportEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void build(content::Section section);
     void dispatch(QTreeWidgetItem* item);
+    QTreeWidgetItem* itemWithKey(int nodeKey);
+
+    // A click on the node already marked chooses it again, where choosing follows the
+    // selection: the window may no longer show its category (after a search, for one).
+    bool pressedOnCurrent_ = false;
 };
 
 } // namespace pelvano::browser

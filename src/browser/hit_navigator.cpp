@@ -20,6 +20,9 @@ HitNavigator::HitNavigator(QMainWindow& window, reading::DocumentViewer& viewer,
     connect(previousHit, &QAction::triggered, this, &HitNavigator::previous);
     window.addAction(nextHit);
     window.addAction(previousHit);
+    // Hits are positions in the text they were counted in; any other text on screen (a
+    // search's summary, an emptied viewer, an edit) makes them stale.
+    connect(&viewer, &QTextEdit::textChanged, this, &HitNavigator::clear);
 }
 
 void HitNavigator::show(const QList<search::HighlightHit>& hits) {

@@ -55,6 +55,7 @@ const SectionProfile kAccountancy{
     .treeDispatch = TreeDispatchMode::SelectionChange,
     .searchProgressText = "Arıyor... (%1 kayıt bulundu)",
     .searchCompletionText = "Arama bitti (%1 kayıt bulundu).",
+    .searchStoppedText = "Arama durduruldu (%1 kayıt bulundu, liste eksik).",
     .unticksActiveOnLoad = false,
     .viewer = {.readOnly = true,
                .findWholeWords = false,

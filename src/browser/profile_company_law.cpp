@@ -53,6 +53,7 @@ const SectionProfile kCompanyLaw{
     .treeDispatch = TreeDispatchMode::Click,
     .searchProgressText = "Arıyor... (%1 kayıt bulundu)",
     .searchCompletionText = "Arama bitti (%1 kayıt bulundu).",
+    .searchStoppedText = "Arama durduruldu (%1 kayıt bulundu, liste eksik).",
     .unticksActiveOnLoad = true,
     .viewer = parts::kReadOnlyViewer,
     .colours = kColours,

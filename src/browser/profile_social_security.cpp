@@ -51,6 +51,7 @@ const SectionProfile kSocialSecurity{
     .treeDispatch = TreeDispatchMode::Click,
     .searchProgressText = "Arıyor... (%1 kayıt bulundu)",
     .searchCompletionText = "Arama bitti (%1 kayıt bulundu).",
+    .searchStoppedText = "Arama durduruldu (%1 kayıt bulundu, liste eksik).",
     .unticksActiveOnLoad = false,
     .viewer = parts::kReadOnlyViewer,
     .colours = kColours,

@@ -67,6 +67,7 @@ const SectionProfile kTax{
     .treeDispatch = TreeDispatchMode::SelectionChange,
     .searchProgressText = "arıyor... (%1 kayıt bulundu)",
     .searchCompletionText = "araması bitti (%1 kayıt bulundu).",
+    .searchStoppedText = "araması durduruldu (%1 kayıt bulundu, liste eksik).",
     .unticksActiveOnLoad = false,
     .viewer = {.readOnly = true,
                .findWholeWords = true,

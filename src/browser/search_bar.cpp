@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
 #include <QToolButton>
@@ -85,6 +86,10 @@ SearchBar::SearchBar(const ControlNames& names, const reading::CommandBinder& co
     button->setAutoRaise(true);
     commands.addAll(reading::CommandPlace::SearchBar, searchMenu_);
     button->setEnabled(offered);
+    // Enter in the box searches the category on screen, as the drop-down's first command does.
+    if (offered)
+        connect(wordBox_->lineEdit(), &QLineEdit::returnPressed, this,
+                [&commands] { commands.run(reading::WindowCommand::Search); });
 
     activeBox_ = addCheckBox(this, names.activeBox, "Aktif", offered);
     activeBox_->setToolTip(

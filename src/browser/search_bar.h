@@ -15,8 +15,8 @@ class CommandBinder;
 namespace pelvano::browser {
 
 // The search controls of the top bar: label, word box, search button, "Aktif" and "Veya".
-// The search button runs the window's search command; the word box and the check boxes
-// are enabled with it.
+// The search button's drop-down and Enter in the word box run the window's search command;
+// the word box and the check boxes are enabled with it.
 class SearchBar final : public QFrame {
     Q_OBJECT
 public:

@@ -9,6 +9,8 @@
 #include <QLayout>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace pelvano::browser {
 namespace {
 
@@ -86,15 +88,37 @@ void SearchHistoryBox::showEntries() {
         box_.setCurrentIndex(0);
 }
 
+bool SearchHistoryBox::showsPlaceholder() const {
+    return box_.currentText() == QLatin1String(kPlaceholder);
+}
+
+// The placeholder is selected whenever the user comes into the box, so that typing replaces
+// it; a click that brings the focus would put the caret into it instead, so that click only
+// selects.
+void SearchHistoryBox::selectPlaceholder(Qt::FocusReason reason) {
+    QLineEdit* edit = box_.lineEdit();
+    if (!edit || !showsPlaceholder() || reason == Qt::ActiveWindowFocusReason ||
+        reason == Qt::PopupFocusReason)
+        return;
+    edit->selectAll();
+    clickSelects_ = reason == Qt::MouseFocusReason;
+}
+
 bool SearchHistoryBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && watched == &box_) {
         widen();
+        selectPlaceholder(static_cast<QFocusEvent*>(event)->reason());
     } else if (event->type() == QEvent::FocusOut && watched == &box_) {
+        clickSelects_ = false;
         // The box's own drop-down takes the focus without the user leaving the box.
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
             narrow();
             commitWord();
         }
+    } else if (event->type() == QEvent::MouseButtonPress && watched == box_.lineEdit() &&
+               std::exchange(clickSelects_, false) && showsPlaceholder()) {
+        box_.lineEdit()->selectAll();
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }

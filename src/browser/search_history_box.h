@@ -11,7 +11,7 @@ namespace pelvano::browser {
 
 // The search box as the window's search history: its drop-down lists the history, newest
 // first; leaving the box commits the typed word; entering widens it over its label and
-// leaving narrows it again.
+// leaving narrows it again. Coming into the box selects the placeholder, so typing replaces it.
 class SearchHistoryBox final : public QObject {
     Q_OBJECT
 public:
@@ -44,10 +44,14 @@ protected:
 private:
     void showEntries();
     void widen();
+    bool showsPlaceholder() const;
+    void selectPlaceholder(Qt::FocusReason reason);
 
     QComboBox& box_;
     QString filePath_;
     search::SearchHistory history_;
+    // The click that brought the focus into the box selects the placeholder, not a position.
+    bool clickSelects_ = false;
 };
 
 } // namespace pelvano::browser

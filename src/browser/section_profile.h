@@ -109,6 +109,9 @@ struct SectionProfile {
     // The archive search's status texts; %1 stands for the number of titles found.
     const char* searchProgressText;
     const char* searchCompletionText;
+    // A search stopped with "Durdur" ends with this text: its list holds only the titles
+    // found before the stop.
+    const char* searchStoppedText;
     // Category loads and tree clicks untick "Aktif" first.
     bool unticksActiveOnLoad;
     reading::ViewerOptions viewer;

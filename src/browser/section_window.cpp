@@ -159,6 +159,11 @@ void SectionWindow::buildWidgets() {
 
     statusBar_ = reading::installStatusBar(*this, true);
     hits_ = new HitNavigator(*this, *viewer_, *statusBar_);
+    // A scan or run takes the document out of sight: its hits are no longer on screen.
+    connect(state_, &reading::WindowState::scanningChanged, hits_, [this](bool scanning) {
+        if (scanning)
+            hits_->clear();
+    });
     reading::showViewerMarks(*viewer_, *statusBar_);
 
     buildSectionMenus(*menuBar(), profile_,

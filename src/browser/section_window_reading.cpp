@@ -1,6 +1,7 @@
 #include "browser/section_window.h"
 
 #include "browser/category_listing.h"
+#include "browser/category_tree.h"
 #include "browser/hit_navigator.h"
 #include "browser/reading_area.h"
 #include "browser/search_bar.h"
@@ -31,6 +32,7 @@ void SectionWindow::loadCategory(const content::CategoryDescriptor& row) {
     const std::optional<CategoryListing> listing = listCategory(*archive_, row);
 
     state_->showArchive(row.archiveName(), &row);
+    tree_->markNodeKey(row.nodeKey);
     state_->setHeader(row.headerText());
     if (row.readOnly)
         viewer_->setReadOnly(true);

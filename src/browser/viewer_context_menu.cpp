@@ -106,6 +106,10 @@ bool ViewerContextMenu::takeSelection(bool checked, bool asIs) {
     const QString selection = selectedLine(*parts_.viewer);
     if (checked && refuseShortSelection(selection))
         return false;
+    // Nothing selected: the search takes the words already in the box rather than emptying it
+    // for a search that cannot find anything.
+    if (selection.trimmed().isEmpty())
+        return true;
     const bool folds = table_.foldsSelection && !asIs;
     parts_.wordBox->setEditText(folds ? content::foldText(selection.trimmed()) : selection);
     return true;

@@ -46,8 +46,8 @@ public:
 
 private:
     void addRest();
-    // Puts the selection into the search box; false, after the window's message, when the
-    // selection is too short for a command that checks it.
+    // Puts the selection into the search box (a blank one leaves the box as it is); false,
+    // after the window's message, when the selection is too short for a command that checks it.
     bool takeSelection(bool checked, bool asIs);
     void addWord();
     bool refuseShortSelection(const QString& selection);

@@ -121,8 +121,10 @@ void WindowSearch::finish(const search::ScanResult& result) {
     controls_.list->showTitles(result.found);
     controls_.state->setTitles(result.found);
     controls_.activeBox->setChecked(true);
-    const QString completion =
-        QString::fromUtf8(profile_.searchCompletionText).arg(result.found.size());
+    // A stopped search must not read as finished: its list is only what was found by then.
+    const char* ending =
+        result.stopped ? profile_.searchStoppedText : profile_.searchCompletionText;
+    const QString completion = QString::fromUtf8(ending).arg(result.found.size());
     controls_.statusBar->setPanelText(1, bannerPrefix() + QStringLiteral("\" ") + text_ +
                                              QStringLiteral(" \" kelimesini ") + completion);
     writeSummary(completion, result.found, result.unreadable);

@@ -107,17 +107,24 @@ bool FindDialog::findNext() {
         present();
         return false;
     }
-    const QTextCursor caret = viewer_->textCursor();
-    const QTextCursor match = findInDocument(
-        *viewer_->document(), text_->text(), caret.selectionEnd(),
-        {.wholeWords = wholeWords_->isChecked(), .matchCase = matchCase_->isChecked()});
-    const bool found = !match.isNull();
-    if (found) {
-        viewer_->setTextCursor(match);
-        viewer_->ensureCursorVisible();
+    const FindOptions options{.wholeWords = wholeWords_->isChecked(),
+                              .matchCase = matchCase_->isChecked()};
+    const QTextDocument& document = *viewer_->document();
+    const int from = viewer_->textCursor().selectionEnd();
+    QTextCursor match = findInDocument(document, text_->text(), from, options);
+    // Past the last match the search goes on from the top, and says so.
+    const bool wrapped = match.isNull() && from > 0;
+    if (wrapped)
+        match = findInDocument(document, text_->text(), 0, options);
+    if (match.isNull()) {
+        result_->setText(QStringLiteral("\"%1\" bulunamadı.").arg(text_->text()));
+        return false;
     }
-    result_->setText(found ? QString() : QStringLiteral("\"%1\" bulunamadı.").arg(text_->text()));
-    return found;
+    viewer_->setTextCursor(match);
+    viewer_->ensureCursorVisible();
+    result_->setText(wrapped ? QStringLiteral("Belgenin sonuna gelindi, baştan arandı.")
+                             : QString());
+    return true;
 }
 
 } // namespace pelvano::reading

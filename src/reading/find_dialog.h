@@ -23,8 +23,9 @@ struct FindOptions {
 QTextCursor findInDocument(const QTextDocument& document, const QString& words, int from,
                            FindOptions options);
 
-// The viewer's find dialog: searches the viewer downwards from the caret and selects the
-// match. It stays alive when closed, so the next find continues with the same words.
+// The viewer's find dialog: searches the viewer downwards from the caret, on from the top
+// past the last match, and selects the match. It stays alive when closed, so the next find
+// continues with the same words.
 class FindDialog final : public QDialog {
     Q_OBJECT
 public:

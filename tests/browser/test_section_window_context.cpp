@@ -193,8 +193,8 @@ private slots:
         const QString current = QStringLiteral("Güncel Bilgilerde Ara");
         QTest::newRow("TForm1 first, one character")
             << 0 << "" << 16 << 1 << "kelime" << kFirstMessage;
-        QTest::newRow("TForm1 first, two blanks pass") << 0 << "" << 0 << 2 << ""
-                                                       << "";
+        QTest::newRow("TForm1 first, two blanks keep the box") << 0 << "" << 0 << 2 << "kelime"
+                                                               << "";
         QTest::newRow("TForm1 first, folded") << 0 << "" << 10 << 5 << "gelir"
                                               << "";
         QTest::newRow("TForm1 category, trimmed and folded") << 0 << kdv << 0 << 6 << "kdv"
@@ -217,8 +217,9 @@ private slots:
             << 2 << unemployment << 16 << 1 << "kelime" << kSocialSecurityMessage;
         QTest::newRow("TForm4 category, as selected") << 2 << unemployment << 10 << 5 << "GELİR"
                                                       << "";
-        QTest::newRow("TForm9 first, nothing selected") << 3 << "" << 3 << 0 << ""
-                                                        << "";
+        QTest::newRow("TForm9 first, nothing selected keeps the box")
+            << 3 << "" << 3 << 0 << "kelime"
+            << "";
         QTest::newRow("TForm9 category, as selected") << 3 << current << 0 << 6 << "  KDV "
                                                       << "";
     }
@@ -259,37 +260,51 @@ private slots:
     }
 
     // A category command loads its own category and searches the selection there; the first
-    // command searches the category on screen.
+    // command searches the category on screen. With nothing selected, where no length check
+    // refuses it, the words already in the box are searched.
     void commandSearchesTheSelection_data() {
         QTest::addColumn<int>("window");
         QTest::addColumn<QString>("command"); // empty: the first command
-        QTest::newRow("TForm1 category") << 0 << "Katma Değer Vergisinin / Tebliğlerde Ara";
-        QTest::newRow("TForm4 first") << 2 << "";
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("TForm1 category") << 0 << "Katma Değer Vergisinin / Tebliğlerde Ara"
+                                         << "kdvtb.dan" << 3;
+        QTest::newRow("TForm4 first") << 2 << ""
+                                      << "issmd.dan" << 3;
+        QTest::newRow("TForm1 category, nothing selected")
+            << 0 << "Katma Değer Vergisinin / Tebliğlerde Ara"
+            << "kdvtb.dan" << 0;
+        QTest::newRow("TForm3 category, nothing selected") << 1 << "Kooperatifler Kanununda Ara"
+                                                           << "koopmd.dan" << 0;
+        QTest::newRow("TForm9 first, nothing selected") << 3 << ""
+                                                        << "smmmmd.dan" << 0;
     }
     void commandSearchesTheSelection() {
         QFETCH(int, window);
         QFETCH(QString, command);
+        QFETCH(QString, archive);
+        QFETCH(int, selected);
         const Section sectionId = kWindows[window].section;
-        const QString archive = QStringLiteral("kdvtb.dan");
-        const QString ownArchive =
-            sectionId == Section::Tax ? archive : QStringLiteral("issmd.dan");
-        library_->writeArchive(ownArchive, content::contentPasswordRole(sectionId),
+        library_->writeArchive(archive, content::contentPasswordRole(sectionId),
                                {{"Birinci", rtfText(QStringLiteral("KDV iadesi"))},
                                 {"İkinci", rtfText(QStringLiteral("gelir vergisi"))},
                                 {"Üçüncü", rtfText(QStringLiteral("kdv oranları"))}});
         std::unique_ptr<SectionWindow> section(openWindow(*library_, sectionId));
         if (command.isEmpty())
-            section->loadCategory(*content::categoryByArchive(sectionId, ownArchive));
-        selectInViewer(section.get(), QStringLiteral("  KDV ile"), 2, 3);
+            section->loadCategory(*content::categoryByArchive(sectionId, archive));
+        wordBox(section.get(), window)->setEditText(QStringLiteral("kdv"));
+        selectInViewer(section.get(), QStringLiteral("  KDV ile"), 2, selected);
         const QString path =
             command.isEmpty() ? QString::fromUtf8(kWindows[window].firstCommand) : command;
         contextAction(section.get(), path)->trigger();
         QTRY_VERIFY(!section->state().scanning());
 
-        QCOMPARE(archiveNameField(section.get())->text(), ownArchive);
+        QCOMPARE(archiveNameField(section.get())->text(), archive);
         QStringList found = section->documentList().titles();
         found.sort();
         QCOMPARE(found, (QStringList{"Birinci", "Üçüncü"}));
+        if (selected == 0)
+            QCOMPARE(wordBox(section.get(), window)->currentText(), QStringLiteral("kdv"));
         QVERIFY(library_->dialogs.messages.isEmpty());
     }
 

@@ -5,6 +5,7 @@
 
 #include "browser/section_window.h"
 #include "content/codepage.h"
+#include "reading/document_viewer.h"
 #include "support/writable_folder.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
@@ -118,6 +120,32 @@ private slots:
             leave(box);
             QCOMPARE(box->geometry(), place);
         }
+    }
+
+    // A click into the placeholder selects it, so the typed word replaces it; a click into a
+    // word of the user's puts the caret where it was clicked.
+    void typingReplacesThePlaceholder() {
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Tax));
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* box = window->findChild<QComboBox*>(QStringLiteral("Edit1"));
+        QLineEdit* edit = box->lineEdit();
+        // The frameless line edit draws its text 2 pixels in from its left edge.
+        const auto clickAt = [edit](int position) {
+            const int x = 2 + edit->fontMetrics().horizontalAdvance(edit->text().left(position));
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
+        };
+        QCOMPARE(box->currentText(), QStringLiteral("kelime"));
+        clickAt(3);
+        QVERIFY(box->hasFocus());
+        QTest::keyClicks(box, QStringLiteral("vergi"));
+        QCOMPARE(box->currentText(), QStringLiteral("vergi"));
+
+        window->viewer().setFocus();
+        clickAt(2);
+        QTest::keyClicks(box, QStringLiteral("x"));
+        QCOMPARE(box->currentText(), QStringLiteral("vexrgi"));
     }
 
     // A history that cannot be written is reported once a run, however many windows fail

@@ -230,9 +230,70 @@ private slots:
 
         const QStringList found = window->documentList().titles();
         QCOMPARE(found, titles.mid(0, found.size()));
+        // Every document holds the word, so fewer titles than documents means a stop left
+        // some untested; the texts must not call that list complete.
+        const QString ending =
+            (found.size() < titles.size() ? QStringLiteral("araması durduruldu (%1 kayıt "
+                                                           "bulundu, liste eksik).")
+                                          : QStringLiteral("araması bitti (%1 kayıt bulundu)."))
+                .arg(found.size());
+        QCOMPARE(statusPanelText(window.get(), 1),
+                 QString::fromUtf8(FixtureLibrary::kBanner) +
+                     QStringLiteral("   -   \" vergi \" kelimesini ") + ending);
+        QCOMPARE(viewerText(window.get()).split(QLatin1Char('\n')).value(2),
+                 QStringLiteral("\"vergi\" kelimesini ") + ending);
         QVERIFY(window->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->isChecked());
         QVERIFY(window->menuBar()->isEnabled());
         QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("durdur"))->isVisible());
+    }
+
+    // The hit count belongs to the document it was counted in: a search's summary, with or
+    // without results, shows none.
+    void hitCountLeavesWithItsDocument() {
+        const content::CategoryDescriptor& row = content::categories(Section::Tax).front();
+        library_->writeArchive(row.archiveName(), content::PasswordRole::TaxArchive,
+                               {{"Birinci", rtfText(QStringLiteral("vergi ve vergi"))},
+                                {"İkinci", rtfText(QStringLiteral("harç"))}});
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Tax));
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->loadCategory(row);
+        auto* box = window->findChild<QComboBox*>(QStringLiteral("Edit1"));
+        auto* search = window->findChild<QAction*>(QStringLiteral("MenuItem1"));
+        for (const QString& words : {QStringLiteral("vergi"), QStringLiteral("gümrük")}) {
+            box->setEditText(QStringLiteral("vergi"));
+            window->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->setChecked(true);
+            window->documentList().setCurrentRow(0);
+            window->ListBox1Click();
+            QTest::keyClick(window.get(), Qt::Key_F4);
+            QCOMPARE(statusPanelText(window.get(), 4), QStringLiteral("1 / 2 eşleşme"));
+
+            box->setEditText(words);
+            search->trigger();
+            QTRY_VERIFY(!window->state().scanning());
+            QVERIFY2(statusPanelText(window.get(), 4).isEmpty(), qPrintable(words));
+            window->loadCategory(row);
+        }
+    }
+
+    // Enter in the word box searches the category on screen, as the drop-down's first command.
+    void enterInTheBoxSearches_data() { addReadingWindowRows("shape"); }
+    void enterInTheBoxSearches() {
+        QFETCH(int, shape);
+        const SearchShape& s = kShapes[shape];
+        const content::CategoryDescriptor& row = content::categories(s.section).front();
+        library_->writeArchive(row.archiveName(), content::contentPasswordRole(s.section),
+                               {{"Birinci", rtfText(QStringLiteral("gelir vergisi"))},
+                                {"İkinci", rtfText(QStringLiteral("harç"))}});
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, s.section));
+        window->loadCategory(row);
+        auto* box = window->findChild<QComboBox*>(QString::fromLatin1(s.wordBox));
+        box->setEditText(QStringLiteral("harç"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(!window->state().scanning());
+        QCOMPARE(window->documentList().titles(), QStringList{"İkinci"});
+        QVERIFY(statusPanelText(window.get(), 1).contains(QStringLiteral("\" harç \"")));
     }
 
     // Every reading window finds in the document with Ctrl+F and F3, TForm4 without a menu

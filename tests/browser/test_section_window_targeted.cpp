@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace pelvano;
 using namespace pelvano::browser;
@@ -318,6 +319,54 @@ private slots:
         found.sort();
         QCOMPARE(found, (QStringList{"Birinci", "Üçüncü"}));
         QVERIFY(library_->dialogs.messages.isEmpty());
+    }
+
+    // After a search that found nothing, a click on the tree's mark loads its category
+    // again, whether the window follows the tree's selection or its clicks; a targeted search
+    // moves the mark to the category it searched.
+    void treeFollowsTheSearchedCategory_data() { commandLoadsAndSearchesItsCategory_data(); }
+    void treeFollowsTheSearchedCategory() {
+        QFETCH(int, window);
+        QFETCH(QString, path);
+        QFETCH(QString, archive);
+        const Window& w = kWindows[window];
+        const content::CategoryDescriptor& first = content::categories(w.section).front();
+        const content::CategoryDescriptor* searched =
+            content::categoryByArchive(w.section, archive);
+        QVERIFY(searched && first.archiveName() != archive);
+        library_->writeArchive(first.archiveName(), content::contentPasswordRole(w.section),
+                               {{"Birinci", rtfText(QStringLiteral("gelir"))}});
+        library_->writeArchive(archive, content::contentPasswordRole(w.section),
+                               {{"Birinci", rtfText(QStringLiteral("gelir vergisi"))},
+                                {"İkinci", rtfText(QStringLiteral("katma değer"))}});
+        std::unique_ptr<SectionWindow> section(openWindow(*library_, w.section));
+        section->show();
+        QVERIFY(QTest::qWaitForWindowExposed(section.get()));
+        QTreeWidget* tree = categoryTree(section.get());
+        auto* box = section->findChild<QComboBox*>(QString::fromLatin1(w.wordBox));
+        const auto searchHere = [&](const QString& words) {
+            box->setEditText(words);
+            dropDownAction(section.get(), QString::fromUtf8(w.firstCommand))->trigger();
+            QTRY_VERIFY(!section->state().scanning());
+        };
+
+        clickTreeItem(tree, treeItemWithKey(tree, first.nodeKey));
+        searchHere(QStringLiteral("gümrük"));
+        QVERIFY(section->documentList().titles().isEmpty());
+        section->showPanes(PaneLayout::Both);
+        clickTreeItem(tree, tree->currentItem());
+        QCOMPARE(section->documentList().titles(), QStringList{"Birinci"});
+
+        box->setEditText(QStringLiteral("gelir"));
+        dropDownAction(section.get(), path)->trigger();
+        QTRY_VERIFY(!section->state().scanning());
+        QVERIFY(tree->currentItem() && tree->currentItem()->isSelected());
+        QCOMPARE(tree->currentItem()->data(0, Qt::UserRole).toInt(), searched->nodeKey);
+        searchHere(QStringLiteral("gümrük"));
+        section->showPanes(PaneLayout::Both);
+        clickTreeItem(tree, tree->currentItem());
+        QCOMPARE(archiveNameField(section.get())->text(), archive);
+        QCOMPARE(section->documentList().titles().size(), 2);
     }
 
     // The edit entries work on the focused control: the search box or the viewer.

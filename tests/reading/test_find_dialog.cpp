@@ -51,7 +51,7 @@ class TestFindDialog : public QObject {
 private slots:
     void findsAcrossCaseAndRuns_data();
     void findsAcrossCaseAndRuns();
-    void findNextWalksDownAndStops();
+    void findNextWrapsAtTheEnd();
 };
 
 void TestFindDialog::findsAcrossCaseAndRuns_data() {
@@ -108,18 +108,28 @@ void TestFindDialog::findsAcrossCaseAndRuns() {
     QCOMPARE(finder.viewer->toHtml(), before);
 }
 
-// F3 goes on from the last match; past the last one the caret stays where it was.
-void TestFindDialog::findNextWalksDownAndStops() {
+// F3 goes on from the last match; past the last one it starts again at the top and says so.
+// Words that are nowhere leave the caret where it was.
+void TestFindDialog::findNextWrapsAtTheEnd() {
     const Finder finder(
         {QStringLiteral("vergi "), QStringLiteral("VERGİ"), QStringLiteral(" Vergı")});
+    auto* message = finder.dialog->findChild<QLabel*>(QStringLiteral("FindResult"));
     QCOMPARE(finder.findNext(QStringLiteral("Vergi"), false, false), QStringLiteral("vergi@0"));
     QAction* next = finder.viewer->commandAction(ViewerCommand::FindNext);
     next->trigger();
     QCOMPARE(finder.viewer->textCursor().selectionStart(), 6);
     next->trigger();
     QCOMPARE(finder.viewer->textCursor().selectedText(), QStringLiteral("Vergı"));
-    QVERIFY(!finder.dialog->findNext());
-    QCOMPARE(finder.viewer->textCursor().selectedText(), QStringLiteral("Vergı"));
+    QVERIFY(finder.dialog->findNext());
+    QCOMPARE(finder.viewer->textCursor().selectionStart(), 0);
+    QCOMPARE(message->text(), QStringLiteral("Belgenin sonuna gelindi, baştan arandı."));
+    next->trigger();
+    QCOMPARE(finder.viewer->textCursor().selectionStart(), 6);
+    QVERIFY(message->text().isEmpty());
+
+    QCOMPARE(finder.findNext(QStringLiteral("harç"), false, false),
+             QStringLiteral("\"harç\" bulunamadı."));
+    QCOMPARE(finder.viewer->textCursor().selectionStart(), 6);
 }
 
 QTEST_MAIN(TestFindDialog)

@@ -134,10 +134,11 @@ void TestViewerCommands::findsDownwards() {
         QTest::keyClick(viewer.get(), Qt::Key_F3);
         QCOMPARE(viewer->textCursor().selectionStart(), starts[i]);
     }
+    // Past the last match F3 starts again at the top.
     QTest::keyClick(viewer.get(), Qt::Key_F3);
-    QCOMPARE(viewer->textCursor().selectionStart(), starts.last());
+    QCOMPARE(viewer->textCursor().selectionStart(), starts.first());
     QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("FindResult"))->text(),
-             QStringLiteral("\"vergi\" bulunamadı."));
+             QStringLiteral("Belgenin sonuna gelindi, baştan arandı."));
 }
 
 QTEST_MAIN(TestViewerCommands)
