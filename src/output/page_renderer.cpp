@@ -46,6 +46,40 @@ QString pageNumberText(int index) {
     return QStringLiteral("Sayfa %1").arg(index + 1);
 }
 
+// A line of a layout placed at `origin` (layout units) on the sheet, in points.
+PageLine placedLine(const QTextLine& line, const QString& text, const QPointF& origin) {
+    const QRectF box(origin + QPointF(line.x(), line.y()),
+                     QSizeF(line.naturalTextWidth(), line.height()));
+    PageLine placed{.text = text.mid(line.textStart(), line.textLength()),
+                    .box = QRectF(box.topLeft() * kPointsPerDot, box.size() * kPointsPerDot),
+                    .edges = {}};
+    for (int at = 0; at <= line.textLength(); ++at)
+        placed.edges << (origin.x() + line.cursorToX(line.textStart() + at)) * kPointsPerDot;
+    return placed;
+}
+
+// The lines of a header or footer text, wrapped in its box as drawText wraps it.
+void addFrameLines(QList<PageLine>& lines, const QRectF& rect, const QString& text, bool bold,
+                   Qt::Alignment alignment) {
+    const QRectF place = scaled(rect);
+    // Laid out at the resolution the pages are drawn from, as drawText lays it out.
+    LayoutDevice device;
+    QTextLayout layout(text, frameFont(bold), &device);
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(place.width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i)
+        lines << placedLine(layout.lineAt(i), text, place.topLeft());
+}
+
 } // namespace
 
 int LayoutDevice::metric(PaintDeviceMetric metric) const {
@@ -135,41 +169,6 @@ void PageRenderer::paintBody(QPainter& painter, int index) const {
     painter.setClipRect(context.clip);
     document_->documentLayout()->draw(&painter, context);
     painter.restore();
-}
-
-namespace {
-
-// A line of a layout placed at `origin` (layout units) on the sheet, in points.
-PageLine placedLine(const QTextLine& line, const QString& text, const QPointF& origin) {
-    const QRectF box(origin + QPointF(line.x(), line.y()),
-                     QSizeF(line.naturalTextWidth(), line.height()));
-    PageLine placed{.text = text.mid(line.textStart(), line.textLength()),
-                    .box = QRectF(box.topLeft() * kPointsPerDot, box.size() * kPointsPerDot),
-                    .edges = {}};
-    for (int at = 0; at <= line.textLength(); ++at)
-        placed.edges << (origin.x() + line.cursorToX(line.textStart() + at)) * kPointsPerDot;
-    return placed;
-}
-
-} // namespace
-
-void PageRenderer::addFrameLines(QList<PageLine>& lines, const QRectF& rect, const QString& text,
-                                 bool bold, Qt::Alignment alignment) const {
-    const QRectF place = scaled(rect);
-    QTextLayout layout(text, frameFont(bold), const_cast<LayoutDevice*>(&device_));
-    QTextOption option(alignment);
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    double y = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(place.width());
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout.endLayout();
-    for (int i = 0; i < layout.lineCount(); ++i)
-        lines << placedLine(layout.lineAt(i), text, place.topLeft());
 }
 
 QList<PageLine> PageRenderer::pageLines(int index) const {

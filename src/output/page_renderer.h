@@ -47,8 +47,6 @@ public:
 private:
     void paintBody(QPainter& painter, int index) const;
     void paintFrame(QPainter& painter, int index) const;
-    void addFrameLines(QList<PageLine>& lines, const QRectF& rect, const QString& text, bool bold,
-                       Qt::Alignment alignment) const;
 
     LayoutDevice device_;
     std::unique_ptr<QTextDocument> document_;

@@ -93,6 +93,8 @@ void ReportPreview::buildToolBar() {
     zoom_->addItems({QStringLiteral("Sayfa Genişliği"), QStringLiteral("Tam Sayfa")});
     for (const int percent : kPercentages)
         zoom_->addItem(QStringLiteral("%%1").arg(percent));
+    // The preview opens showing the whole page.
+    zoom_->setCurrentIndex(kFitPage);
     connect(zoom_, &QComboBox::currentIndexChanged, this, &ReportPreview::zoomChosen);
     bar->addWidget(zoom_);
 

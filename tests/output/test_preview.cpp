@@ -34,18 +34,27 @@ PageRequest request(ReportTemplate which, int paragraphs) {
                 reportTexts(QStringLiteral("KDV KANUNU MADDELERİ"), QString::fromUtf8(kBanner))};
 }
 
-// How many pixels of `place` have the colour that marks what a find found.
-int markedPixels(const QImage& view, const QRect& place) {
-    int marked = 0;
+// How many pixels of `place` pass `test`.
+template <typename Test> int pixelsIn(const QImage& view, const QRect& place, Test test) {
+    int count = 0;
     const QRect inside = place.intersected(view.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QColor pixel = view.pixelColor(x, y);
-            if (pixel.red() > 200 && pixel.green() > 180 && pixel.blue() < 150)
-                ++marked;
-        }
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += test(view.pixelColor(x, y)) ? 1 : 0;
     }
-    return marked;
+    return count;
+}
+
+// Pixels of the colour that marks what a find found.
+int markedPixels(const QImage& view, const QRect& place) {
+    return pixelsIn(view, place, [](const QColor& pixel) {
+        return pixel.red() > 200 && pixel.green() > 180 && pixel.blue() < 150;
+    });
+}
+
+// Pixels of the text's ink.
+int inkPixels(const QImage& view, const QRect& place) {
+    return pixelsIn(view, place, [](const QColor& pixel) { return pixel.lightness() < 100; });
 }
 
 QString writePages(const PreparedPages& pages, const QString& path) {
@@ -186,7 +195,9 @@ private slots:
             lines << hit.line;
             const QRect place = shown->viewRectOf(1, hit.box);
             QVERIFY(shown->pageView()->rect().contains(place));
-            QVERIFY2(markedPixels(shown->pageView()->grab().toImage(), place) > 0,
+            // The mark lies under the word found.
+            const QImage view = shown->pageView()->grab().toImage();
+            QVERIFY2(markedPixels(view, place) > 0 && inkPixels(view, place) > 0,
                      qPrintable(QStringLiteral("find %1").arg(n + 1)));
         }
         // Ten paragraphs, then round to the first again.
