@@ -104,7 +104,10 @@ void WorkingFilesWindow::DosyaSil2Click() {
         return;
     }
     Anonimirketler1Click();
-    nameField_->setText(QStringLiteral("Dosya silindi"));
+    // The field tells of the deletion without offering it as a name to store under: the
+    // next store needs a name the user typed or a file opened.
+    nameField_->clear();
+    nameField_->setPlaceholderText(QStringLiteral("Dosya silindi"));
 }
 
 } // namespace pelvano::collections

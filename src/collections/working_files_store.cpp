@@ -100,6 +100,9 @@ void WorkingFilesStore::storeDocument(reading::WindowAccess& window,
         window.widget()->setWindowTitle(QString::fromUtf8(look->captionAfterStore));
     name_->setText(QString::fromUtf8(kPrompt));
     name_->setCursorPosition(0);
+    // Nothing else on screen changes, so the user is told that the copy was made.
+    dialogs.inform(window.widget(),
+                   QStringLiteral("\"%1\" Çalışma Dosyalarına saklandı.").arg(name));
 }
 
 // The company-law window's field explains what storing is for once the user enters it.

@@ -121,6 +121,11 @@ QWidget* WorkingFilesWindow::buildReadingColumn(QWidget* parent) {
     nameField_->setObjectName(QStringLiteral("Edit1"));
     nameField_->setToolTip(QString::fromUtf8(kNameFieldText));
     nameField_->setEnabled(commands_->handles(reading::WindowCommand::StoreWorkingFile));
+    // The deletion notice lasts until the field holds a name again.
+    connect(nameField_, &QLineEdit::textChanged, nameField_, [this](const QString& text) {
+        if (!text.isEmpty())
+            nameField_->setPlaceholderText({});
+    });
     storeButton_ = new QToolButton(area);
     storeButton_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     commands_->bind(storeButton_, reading::WindowCommand::StoreWorkingFile,

@@ -28,15 +28,24 @@ UserDialogs::Answer QtUserDialogs::askYesNo(QWidget* parent, const QString& text
 UserDialogs::SaveTarget QtUserDialogs::chooseSaveTarget(QWidget* parent, const QString& caption,
                                                         const QString& folder,
                                                         const QStringList& filters) {
-    SaveTarget target;
-    target.path = QFileDialog::getSaveFileName(parent, caption, folder, filters.join(u";;"),
-                                               &target.filter, QFileDialog::DontConfirmOverwrite);
-    return target;
+    QFileDialog dialog(parent, caption, folder);
+    dialog.setIconProvider(&fileTypes_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {.path = dialog.selectedFiles().constFirst(), .filter = dialog.selectedNameFilter()};
 }
 
 QString QtUserDialogs::chooseFileToOpen(QWidget* parent, const QString& caption,
                                         const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setIconProvider(&fileTypes_);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace pelvano::dialogs

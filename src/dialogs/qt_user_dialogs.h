@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/file_type_names.h"
 #include "dialogs/user_dialogs.h"
 
 namespace pelvano::dialogs {
@@ -14,6 +15,10 @@ public:
                                 const QStringList& filters) override;
     QString chooseFileToOpen(QWidget* parent, const QString& caption, const QString& folder,
                              const QString& filter) override;
+
+private:
+    // Outlives every file chooser, whose model reads it from a thread of its own.
+    FileTypeNames fileTypes_;
 };
 
 } // namespace pelvano::dialogs

@@ -13,6 +13,7 @@ namespace {
 
 // Layout units (device dots) per template unit.
 constexpr double kScale = LayoutDevice::kDotsPerInch / kTemplateUnitsPerInch;
+constexpr double kPointsPerDot = 72.0 / LayoutDevice::kDotsPerInch;
 // Space between the body's frame and its text, in template units.
 constexpr double kBodyPadding = 4;
 // Times New Roman 12 pt, in layout units: a pixel size, so that it draws the same on every
@@ -43,6 +44,40 @@ void drawTopLine(QPainter& painter, const QRectF& rect) {
 
 QString pageNumberText(int index) {
     return QStringLiteral("Sayfa %1").arg(index + 1);
+}
+
+// A line of a layout placed at `origin` (layout units) on the sheet, in points.
+PageLine placedLine(const QTextLine& line, const QString& text, const QPointF& origin) {
+    const QRectF box(origin + QPointF(line.x(), line.y()),
+                     QSizeF(line.naturalTextWidth(), line.height()));
+    PageLine placed{.text = text.mid(line.textStart(), line.textLength()),
+                    .box = QRectF(box.topLeft() * kPointsPerDot, box.size() * kPointsPerDot),
+                    .edges = {}};
+    for (int at = 0; at <= line.textLength(); ++at)
+        placed.edges << (origin.x() + line.cursorToX(line.textStart() + at)) * kPointsPerDot;
+    return placed;
+}
+
+// The lines of a header or footer text, wrapped in its box as drawText wraps it.
+void addFrameLines(QList<PageLine>& lines, const QRectF& rect, const QString& text, bool bold,
+                   Qt::Alignment alignment) {
+    const QRectF place = scaled(rect);
+    // Laid out at the resolution the pages are drawn from, as drawText lays it out.
+    LayoutDevice device;
+    QTextLayout layout(text, frameFont(bold), &device);
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(place.width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i)
+        lines << placedLine(layout.lineAt(i), text, place.topLeft());
 }
 
 } // namespace
@@ -136,25 +171,32 @@ void PageRenderer::paintBody(QPainter& painter, int index) const {
     painter.restore();
 }
 
-QString PageRenderer::pageText(int index) const {
-    QStringList lines;
-    if (geometry_.hasHeader)
-        lines << texts_.programLine + QLatin1Char(' ') + texts_.date << texts_.listHeader;
+QList<PageLine> PageRenderer::pageLines(int index) const {
+    QList<PageLine> lines;
+    if (geometry_.hasHeader) {
+        addFrameLines(lines, geometry_.programLine, texts_.programLine, true, Qt::AlignLeft);
+        addFrameLines(lines, geometry_.date, texts_.date, false, Qt::AlignRight);
+        addFrameLines(lines, geometry_.listHeader, texts_.listHeader, true, Qt::AlignLeft);
+    }
+    const QRectF body = scaled(geometry_.body);
     const double pageHeight = document_->pageSize().height();
     const QAbstractTextDocumentLayout* layout = document_->documentLayout();
     for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
-        const double top = layout->blockBoundingRect(block).top();
+        const QRectF blockBox = layout->blockBoundingRect(block);
         const QTextLayout* textLayout = block.layout();
         for (int i = 0; i < textLayout->lineCount(); ++i) {
             const QTextLine line = textLayout->lineAt(i);
-            if (int((top + line.y()) / pageHeight) == index)
-                lines << block.text().mid(line.textStart(), line.textLength());
+            if (int((blockBox.top() + line.y()) / pageHeight) != index)
+                continue;
+            const QPointF origin =
+                body.topLeft() + blockBox.topLeft() - QPointF(0, index * pageHeight);
+            lines << placedLine(line, block.text(), origin);
         }
     }
     if (geometry_.hasBanner)
-        lines << texts_.banner;
-    lines << pageNumberText(index);
-    return lines.join(QLatin1Char('\n'));
+        addFrameLines(lines, geometry_.banner, texts_.banner, false, Qt::AlignLeft);
+    addFrameLines(lines, geometry_.pageNumber, pageNumberText(index), false, Qt::AlignRight);
+    return lines;
 }
 
 } // namespace pelvano::output

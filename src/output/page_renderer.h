@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/page_lines.h"
 #include "output/report_template.h"
 
 #include <QPaintDevice>
@@ -37,8 +38,8 @@ public:
     // Draws page `index` (from 0) with the painter's origin at the sheet's top left corner;
     // the painter's device gives the scale.
     void paintPage(QPainter& painter, int index) const;
-    // The text printed on a page, header and footer included, for finding pages by text.
-    QString pageText(int index) const;
+    // The lines printed on a page, header and footer included, in reading order.
+    QList<PageLine> pageLines(int index) const;
 
     // An A4 portrait sheet in points.
     static QSizeF sheetSize();

@@ -34,7 +34,12 @@ void prepare(const PageRequest& request, QPromise<PreparedPages>& promise) {
         renderer.paintPage(painter, index);
         painter.end();
         prepared.pages << page;
-        prepared.texts << renderer.pageText(index);
+        QList<PageLine> lines = renderer.pageLines(index);
+        QStringList texts;
+        for (const PageLine& line : lines)
+            texts << line.text;
+        prepared.texts << texts.join(QLatin1Char('\n'));
+        prepared.lines << std::move(lines);
         promise.setProgressValue(index + 1);
     }
     promise.addResult(std::move(prepared));

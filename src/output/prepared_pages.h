@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/page_lines.h"
 #include "output/report_template.h"
 
 #include <QByteArray>
@@ -16,7 +17,10 @@ namespace pelvano::output {
 // Pages drawn once and played as often as needed: on the preview, a printer or a PDF.
 struct PreparedPages {
     QList<QPicture> pages;
-    QStringList texts; // each page's text, for finding pages
+    QStringList texts;            // each page's text, for finding pages
+    QList<QList<PageLine>> lines; // each page's lines where known, for marking what is found
+
+    FindablePages findable() const { return {.lines = lines, .texts = texts}; }
 };
 
 // A document to lay out as a report: its RTF and the font it starts from.

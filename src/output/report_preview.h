@@ -9,6 +9,8 @@
 
 class QComboBox;
 class QLineEdit;
+class QGraphicsItem;
+class QGraphicsView;
 class QPrintPreviewWidget;
 
 namespace pelvano::dialogs {
@@ -37,20 +39,35 @@ public:
     void openReport();
     void saveReport();
     void printReport();
-    // Shows the next page after the current one, round to the start, whose text holds the
-    // find box's text, compared as the search compares; a message when none does.
+    // Marks and shows the next place holding the find box's text, compared as the search
+    // compares: after the place marked last, else from the top of the page shown; round to
+    // the start. A message when no page holds it.
     void findNext();
+    // The place marked by the last find; none before a find or after a new report.
+    const PageHit& markedHit() const { return hit_; }
+    // Where a place of a page (in points from its top left) is drawn on the preview's view.
+    QRect viewRectOf(int page, const QRectF& box) const;
+    // The view showing the pages.
+    QWidget* pageView() const;
 
 private:
     void buildToolBar();
+    void fitToScreen(QWidget* parent);
     void zoomChosen(int index);
     void paintPages(QPrinter* printer);
+    // Scrolls the view to the place marked on the page shown, or else to the page's top.
+    void keepPlaceInView(int page);
+
+    PageHit hit_;
+    QString hitText_;
+    bool printing_ = false;
 
     PreparedPages pages_;
     dialogs::UserDialogs& dialogs_;
     std::function<void()> help_;
     QPrinter printer_;
     QPrintPreviewWidget* preview_;
+    QGraphicsView* view_;
     QComboBox* zoom_;
     QLineEdit* findText_;
 };

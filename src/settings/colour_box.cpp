@@ -13,13 +13,13 @@ struct NamedColour {
 
 // 0x00BBGGRR, as stored.
 constexpr NamedColour kStandardAndExtended[] = {
-    {"Black", 0x000000}, {"Maroon", 0x000080},      {"Green", 0x008000},
-    {"Olive", 0x008080}, {"Navy", 0x800000},        {"Purple", 0x800080},
-    {"Teal", 0x808000},  {"Gray", 0x808080},        {"Silver", 0xC0C0C0},
-    {"Red", 0x0000FF},   {"Lime", 0x00FF00},        {"Yellow", 0x00FFFF},
-    {"Blue", 0xFF0000},  {"Fuchsia", 0xFF00FF},     {"Aqua", 0xFFFF00},
-    {"White", 0xFFFFFF}, {"Money Green", 0xC0DCC0}, {"Sky Blue", 0xF0CAA6},
-    {"Cream", 0xF0FBFF}, {"Medium Gray", 0xA4A0A0},
+    {"Siyah", 0x000000},         {"Bordo", 0x000080},       {"Yeşil", 0x008000},
+    {"Zeytin Yeşili", 0x008080}, {"Lacivert", 0x800000},    {"Mor", 0x800080},
+    {"Petrol Mavisi", 0x808000}, {"Gri", 0x808080},         {"Gümüş", 0xC0C0C0},
+    {"Kırmızı", 0x0000FF},       {"Açık Yeşil", 0x00FF00},  {"Sarı", 0x00FFFF},
+    {"Mavi", 0xFF0000},          {"Fuşya", 0xFF00FF},       {"Camgöbeği", 0xFFFF00},
+    {"Beyaz", 0xFFFFFF},         {"Para Yeşili", 0xC0DCC0}, {"Gök Mavisi", 0xF0CAA6},
+    {"Krem", 0xF0FBFF},          {"Orta Gri", 0xA4A0A0},
 };
 
 constexpr int kCustomEntry = 0;
@@ -42,12 +42,12 @@ ColourChooser platformColourChooser() {
 ColourBox::ColourBox(const char* name, ColourChooser chooser, QWidget* parent)
     : QComboBox(parent), chooser_(std::move(chooser)) {
     setObjectName(QString::fromUtf8(name));
-    addItem(swatch(0), QStringLiteral("Custom..."), 0);
+    addItem(swatch(0), QStringLiteral("Özel..."), 0);
     for (const NamedColour& colour : kStandardAndExtended)
-        addItem(swatch(colour.value), QString::fromLatin1(colour.name), colour.value);
+        addItem(swatch(colour.value), QString::fromUtf8(colour.name), colour.value);
     for (const SystemColour& colour : systemColours()) {
         const ColourValue value = systemColourValue(colour.index);
-        addItem(swatch(value), QString::fromLatin1(colour.name), value);
+        addItem(swatch(value), QString::fromUtf8(colour.name), value);
     }
     connect(this, &QComboBox::activated, this, &ColourBox::entryActivated);
 }

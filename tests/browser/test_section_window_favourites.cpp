@@ -256,7 +256,7 @@ private slots:
     }
 
     // The feeding windows copy the document on screen into "aa.dan" under the name field's
-    // text; an existing name is replaced only after a Yes.
+    // text and say so; an existing name is replaced only after a Yes.
     void feedingWindowsStoreIntoTheWorkingFiles_data() {
         QTest::addColumn<Section>("section");
         QTest::addColumn<QString>("captionAfter");
@@ -278,7 +278,8 @@ private slots:
 
         name->setText(QStringLiteral("Dilekçe örneği"));
         store->click();
-        QCOMPARE(library_->dialogs.messages, QStringList{});
+        QCOMPARE(library_->dialogs.messages,
+                 QStringList{QStringLiteral("\"Dilekçe örneği\" Çalışma Dosyalarına saklandı.")});
         QCOMPARE(archiveEntries(*library_, QStringLiteral("aa.dan"), working),
                  (QMap<QString, QByteArray>{{QStringLiteral("Dilekçe örneği"), startPage}}));
         QCOMPARE(w->windowTitle(), captionAfter.isEmpty() ? caption : captionAfter);
@@ -288,6 +289,7 @@ private slots:
         w->viewer().setPlainText(QStringLiteral("değiştirilmiş"));
         name->setText(QStringLiteral("Dilekçe örneği"));
         library_->dialogs.answer = dialogs::UserDialogs::Answer::No;
+        library_->dialogs.messages.clear();
         store->click();
         QCOMPARE(library_->dialogs.messages,
                  QStringList{QStringLiteral("Dosya mevcut Üzerine kayıt edilsinmi?")});

@@ -399,8 +399,24 @@ void TestWorkingFilesWindow::deleteRemovesTheCurrentItem() {
              QStringList{QStringLiteral("Vekil  Dosyası silinecek eminmisiniz ?")});
     QCOMPARE(entries(library).keys(), QStringList{QStringLiteral("Kira")});
     QCOMPARE(opened.list()->titles(), QStringList{QStringLiteral("Kira")});
-    QCOMPARE(opened.field("Edit1"), QStringLiteral("Dosya silindi"));
+    auto* name = opened.child<QLineEdit>("Edit1");
+    QCOMPARE(name->placeholderText(), QStringLiteral("Dosya silindi"));
+    QCOMPARE(name->text(), QString());
     QCOMPARE(opened.viewer()->toPlainText(), QString());
+
+    // The notice is no name: storing now is refused as nameless, not offered as
+    // "Dosya silindi".
+    library.dialogs.messages.clear();
+    opened.viewer()->setPlainText(QStringLiteral("yeni metin"));
+    opened.child<QToolButton>("ToolButton3")->click();
+    QCOMPARE(library.dialogs.messages,
+             QStringList{QStringLiteral("Cannot create file \"\". The name is empty.")});
+    QCOMPARE(entries(library).keys(), QStringList{QStringLiteral("Kira")});
+
+    // A name typed or a file opened ends the notice.
+    name->setText(QStringLiteral("Yeni"));
+    name->clear();
+    QCOMPARE(name->placeholderText(), QString());
 }
 
 void TestWorkingFilesWindow::contextMenuEditsTheViewer() {

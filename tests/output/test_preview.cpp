@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -31,6 +32,29 @@ PageRequest request(ReportTemplate which, int paragraphs) {
             .which = which,
             .texts =
                 reportTexts(QStringLiteral("KDV KANUNU MADDELERİ"), QString::fromUtf8(kBanner))};
+}
+
+// How many pixels of `place` pass `test`.
+template <typename Test> int pixelsIn(const QImage& view, const QRect& place, Test test) {
+    int count = 0;
+    const QRect inside = place.intersected(view.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += test(view.pixelColor(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+// Pixels of the colour that marks what a find found.
+int markedPixels(const QImage& view, const QRect& place) {
+    return pixelsIn(view, place, [](const QColor& pixel) {
+        return pixel.red() > 200 && pixel.green() > 180 && pixel.blue() < 150;
+    });
+}
+
+// Pixels of the text's ink.
+int inkPixels(const QImage& view, const QRect& place) {
+    return pixelsIn(view, place, [](const QColor& pixel) { return pixel.lightness() < 100; });
 }
 
 QString writePages(const PreparedPages& pages, const QString& path) {
@@ -138,6 +162,72 @@ private slots:
         shown->findNext();
         QCOMPARE(dialogs_.messages, QStringList{QStringLiteral("\"yokyok\" bulunamadı.")});
         QCOMPARE(shown->currentPage(), 1);
+    }
+
+    // However small the screen, the whole window is on it: the footer and scroll bars too.
+    void previewFitsTheScreen() {
+        std::unique_ptr<ReportPreview> shown(
+            preview(preparePages(request(ReportTemplate::Full, 10)).result()));
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        const QRect free = shown->screen()->availableGeometry();
+        QVERIFY2(free.contains(shown->frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                .arg(shown->frameGeometry().width())
+                                .arg(shown->frameGeometry().height())
+                                .arg(free.width())
+                                .arg(free.height())));
+    }
+
+    // Each find marks the next place, on a one-page report too, and the place is in view.
+    void findMarksEachPlaceInTurn() {
+        std::unique_ptr<ReportPreview> shown(
+            preview(preparePages(request(ReportTemplate::Full, 10)).result()));
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        shown->findChild<QLineEdit*>(QStringLiteral("findText"))->setText(QStringLiteral("USUL"));
+        QList<int> lines;
+        for (int n = 0; n < 11; ++n) {
+            shown->findNext();
+            const PageHit& hit = shown->markedHit();
+            QCOMPARE(hit.page, 0);
+            QVERIFY(!hit.box.isEmpty());
+            lines << hit.line;
+            const QRect place = shown->viewRectOf(1, hit.box);
+            QVERIFY(shown->pageView()->rect().contains(place));
+            // The mark lies under the word found.
+            const QImage view = shown->pageView()->grab().toImage();
+            QVERIFY2(markedPixels(view, place) > 0 && inkPixels(view, place) > 0,
+                     qPrintable(QStringLiteral("find %1").arg(n + 1)));
+        }
+        // Ten paragraphs, then round to the first again.
+        QCOMPARE(lines.mid(1, 9),
+                 (QList<int>{lines[0] + 1, lines[0] + 2, lines[0] + 3, lines[0] + 4, lines[0] + 5,
+                             lines[0] + 6, lines[0] + 7, lines[0] + 8, lines[0] + 9}));
+        QCOMPARE(lines[10], lines[0]);
+        QVERIFY(dialogs_.messages.isEmpty());
+    }
+
+    // At any zoom the page shown, and the place marked on it, stay in view.
+    void zoomKeepsThePageInView() {
+        const PreparedPages pages = preparePages(request(ReportTemplate::Full, 150)).result();
+        std::unique_ptr<ReportPreview> shown(preview(pages));
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        shown->findChild<QLineEdit*>(QStringLiteral("findText"))
+            ->setText(QStringLiteral("paragraf 120 "));
+        shown->findNext();
+        const PageHit hit = shown->markedHit();
+        QVERIFY(hit.page > 0);
+        auto* zoom = shown->findChild<QComboBox*>(QStringLiteral("zoom"));
+        for (int index = zoom->count() - 1; index >= 0; --index) {
+            zoom->setCurrentIndex(index);
+            const QRect place = shown->viewRectOf(hit.page + 1, hit.box);
+            QVERIFY2(shown->pageView()->rect().contains(place), qPrintable(zoom->itemText(index)));
+            QVERIFY2(markedPixels(shown->pageView()->grab().toImage(), place) > 0,
+                     qPrintable(zoom->itemText(index)));
+            QCOMPARE(shown->currentPage(), hit.page + 1);
+        }
     }
 
     // The saved report is the prepared pages as PDF, and it opens again in the preview.

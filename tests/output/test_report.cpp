@@ -1,5 +1,6 @@
 #include "output/document_export.h"
 #include "output/export_file.h"
+#include "output/page_lines.h"
 #include "report_fixtures.h"
 #include "rtf/rtf_document.h"
 #include "support/writable_folder.h"
@@ -12,6 +13,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <tuple>
 
 using namespace pelvano;
 using namespace pelvano::output;
@@ -55,6 +58,41 @@ private slots:
         QFETCH(int, format);
         QFETCH(QString, written);
         QCOMPARE(exportPath(chosen, ExportFormat(format)), written);
+    }
+
+    // Places are found line by line in reading order, a page whose lines are unknown as a
+    // whole, round to the start; each place carries where its characters stand.
+    void findWalksThePlacesInReadingOrder() {
+        const auto line = [](const QString& text, double top) {
+            PageLine made{
+                .text = text, .box = QRectF(10, top, 10.0 * text.size(), 12), .edges = {}};
+            for (int at = 0; at <= text.size(); ++at)
+                made.edges << 10.0 + 10.0 * at;
+            return made;
+        };
+        const QList<QList<PageLine>> lines = {
+            {line(QStringLiteral("Vergi usul"), 100), line(QStringLiteral("vergi VERGİ"), 120)},
+            {},
+            {line(QStringLiteral("yok"), 100)}};
+        const QStringList texts = {QString(), QStringLiteral("sayfa vergİ metni"),
+                                   QStringLiteral("yok")};
+        const FindablePages pages{.lines = lines, .texts = texts};
+
+        QList<std::tuple<int, int, int>> walked;
+        PageHit hit;
+        for (int n = 0; n < 5; ++n) {
+            hit = findNextHit(pages, QStringLiteral("VERGI"), hit, 0);
+            walked << std::tuple(hit.page, hit.line, hit.start);
+        }
+        QCOMPARE(walked, (QList<std::tuple<int, int, int>>{
+                             {0, 0, 0}, {0, 1, 0}, {0, 1, 6}, {1, -1, 0}, {0, 0, 0}}));
+
+        const PageHit third =
+            findNextHit(pages, QStringLiteral("vergi"), {.page = 0, .line = 1}, 0);
+        QCOMPARE(third.box, QRectF(70, 120, 50, 12));
+        QCOMPARE(findNextHit(pages, QStringLiteral("vergi"), {}, 2).page, 0);
+        QVERIFY(!findNextHit(pages, QStringLiteral("kdv"), {}, 0).found());
+        QVERIFY(!findNextHit(pages, QString(), {}, 0).found());
     }
 
     void reportTextsCarryTheProgramLineAndToday() {

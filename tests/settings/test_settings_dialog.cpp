@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 using namespace pelvano;
 using content::Section;
@@ -150,9 +151,17 @@ void SettingsDialogTest::boxesListEveryColourAndACustomEntry() {
     Fixture fixture;
     ColourBox* box = fixture.box("ColorBox1");
     QCOMPARE(box->count(), 1 + 16 + 4 + 30);
-    QCOMPARE(box->itemText(0), "Custom...");
-    QCOMPARE(box->itemText(box->findData(kRed)), "Red");
-    QCOMPARE(box->itemText(box->findData(settings::systemColourValue(15))), "BtnFace");
+    // The entries speak Turkish, the platform's system colours included.
+    QCOMPARE(box->itemText(0), "Özel...");
+    const std::pair<settings::ColourValue, const char*> named[] = {
+        {kRed, "Kırmızı"},
+        {0, "Siyah"},
+        {settings::systemColourValue(0), "Kaydırma Çubuğu"},
+        {settings::systemColourValue(15), "Düğme Yüzü"},
+        {settings::systemColourValue(21), "3B Koyu Gölge"},
+    };
+    for (const auto& [value, name] : named)
+        QCOMPARE(box->itemText(box->findData(value)), QString::fromUtf8(name));
 
     // The design colour is no listed colour: the custom entry holds it.
     QCOMPARE(box->currentIndex(), 0);
@@ -171,7 +180,7 @@ void SettingsDialogTest::boxesListEveryColourAndACustomEntry() {
     fixture.choose("ColorBox1", kRed);
     box->setCurrentIndex(0);
     emit box->activated(0); // cancelled
-    QCOMPARE(box->itemText(box->currentIndex()), "Red");
+    QCOMPARE(box->itemText(box->currentIndex()), "Kırmızı");
     QCOMPARE(fixture.dialog.colours().value(ColourKey::Viewer), kRed);
 }
 
@@ -205,7 +214,7 @@ void SettingsDialogTest::loadFillsTheBoxesAndAppliesNothing() {
 
     fixture.press("BitBtn3");
     QCOMPARE(fixture.box("ColorVergi1")->value(), 0);
-    QCOMPARE(fixture.box("ColorVergi1")->currentText(), "Black");
+    QCOMPARE(fixture.box("ColorVergi1")->currentText(), "Siyah");
     QCOMPARE(fixture.box("ColorVergi2")->value(), 16748945);
     QCOMPARE(fixture.box("ColorVergi3")->value(), settings::systemColourValue(15));
     QCOMPARE(fixture.box("ColorBox1")->value(), 1);
