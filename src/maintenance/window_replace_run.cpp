@@ -165,7 +165,7 @@ void WindowReplaceRun::planned(std::optional<RunPlan> plan) {
         return;
     }
     reading::WindowAccess& window = *parts_.window;
-    if (window.dialogs().askYesNoCancel(window.widget(), runQuestion(run_->request.pairs, *plan)) !=
+    if (window.dialogs().askYesNoCancel(window.widget(), runQuestion(run_->request, *plan)) !=
         UserDialogs::Answer::Yes) {
         counted.declined = true;
         end(counted, {});
