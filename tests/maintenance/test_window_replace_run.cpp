@@ -390,10 +390,10 @@ private slots:
         library_->dialogs.answer = UserDialogs::Answer::Yes;
         std::optional<maintenance::WindowRunReport> report;
         QVERIFY(run()->replaceListInSection(
-            {{"a", "b"}, {"b", "c"}},
+            {{"a", "b"}, {"b", "c"}}, window_,
             [&report](const maintenance::WindowRunReport& done) { report = done; }));
         QVERIFY(checkBox("CheckBox4")->isChecked());
-        QVERIFY(!run()->replaceListInSection({{"c", "d"}}, {}));
+        QVERIFY(!run()->replaceListInSection({{"c", "d"}}, window_, {}));
         QCOMPARE(library_->dialogs.messages.last(),
                  QStringLiteral("Bir değiştirme sürüyor; bitmesini bekleyin."));
 
