@@ -1,3 +1,4 @@
+#include "browser/maintenance_tool_bar.h"
 #include "browser/section_window.h"
 #include "content/content_archive.h"
 #include "content/password_roles.h"
@@ -15,9 +16,11 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTest>
 #include <QTextCursor>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 #include <optional>
@@ -119,13 +122,12 @@ private slots:
     // progress shows only while a run works.
     void toolBarOrder() {
         open(3);
+        auto* bar = window_->findChild<browser::MaintenanceToolBar*>();
+        QVERIFY(!bar->runProgress()->isVisibleTo(bar));
         QStringList names;
-        for (QAction* action : toolBar(3)->actions()) {
-            if (!action->isVisible())
-                continue;
-            QWidget* widget = toolBar(3)->widgetForAction(action);
-            names << (widget && widget->objectName().size() ? widget->objectName()
-                                                            : action->objectName());
+        for (QWidget* control : bar->controlsBesideRun()) {
+            auto* button = qobject_cast<QToolButton*>(control);
+            names << (button ? button->defaultAction()->objectName() : control->objectName());
         }
         QCOMPARE(names, (QStringList{"Edit2", "Edit3", "JvgBitBtn1", "tfXPButton22", "Edit7",
                                      "Edit8", "JvgBitBtn3", "CheckBox4", "JvgBitBtn4", "JvgBitBtn5",

@@ -443,7 +443,7 @@ private:
         if (found == nullptr) {
             auto* action = window_->findChild<QAction*>(name);
             auto* bar = window_->findChild<browser::MaintenanceToolBar*>();
-            found = action ? bar->widgetForAction(action) : nullptr;
+            found = action ? bar->buttonFor(action) : nullptr;
         }
         return found;
     }
