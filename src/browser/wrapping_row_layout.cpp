@@ -40,12 +40,14 @@ int WrappingRowLayout::heightForWidth(int width) const {
 QSize WrappingRowLayout::sizeHint() const {
     int width = 0;
     int height = 0;
+    bool first = true;
     for (const QLayoutItem* item : items_) {
         if (item->isEmpty())
             continue;
         const QSize hint = item->sizeHint();
-        width += (width > 0 ? gap() : 0) + hint.width();
+        width += (first ? 0 : gap()) + hint.width();
         height = std::max(height, hint.height());
+        first = false;
     }
     const QMargins margins = contentsMargins();
     return QSize(width + margins.left() + margins.right(),
@@ -53,7 +55,7 @@ QSize WrappingRowLayout::sizeHint() const {
 }
 
 QSize WrappingRowLayout::minimumSize() const {
-    QSize size;
+    QSize size(0, 0);
     for (const QLayoutItem* item : items_) {
         if (!item->isEmpty())
             size = size.expandedTo(item->sizeHint());
@@ -69,7 +71,6 @@ void WrappingRowLayout::setGeometry(const QRect& rect) {
 
 int WrappingRowLayout::arrange(const QRect& rect, bool place) const {
     const QRect area = rect.marginsRemoved(contentsMargins());
-    const int right = area.x() + std::max(area.width(), 0);
     int top = area.y();
     // The items of the row being filled, placed once its height is known.
     QList<QLayoutItem*> row;
@@ -93,7 +94,7 @@ int WrappingRowLayout::arrange(const QRect& rect, bool place) const {
             continue;
         const QSize hint = item->sizeHint();
         const int needed = (row.isEmpty() ? 0 : rowWidth + gap()) + hint.width();
-        if (!row.isEmpty() && area.x() + needed > right)
+        if (!row.isEmpty() && needed > area.width())
             finishRow();
         rowWidth = (row.isEmpty() ? 0 : rowWidth + gap()) + hint.width();
         rowHeight = std::max(rowHeight, hint.height());
