@@ -19,9 +19,13 @@ class CommandBinder;
 
 namespace pelvano::browser {
 
+class WrappingRowLayout;
+
 // The editors' tool bar, hidden from readers. It shows the window's archive-name field and
 // title field (the archive on screen and the document last opened), the editors' commands
-// of the window's table and the replacement's fields, in the window's order.
+// of the window's table and the replacement's fields, in the window's order. Its controls
+// come in groups that wrap onto a further row where the window is too narrow for one, so
+// that every command and the counter stay in sight.
 class MaintenanceToolBar final : public QToolBar {
     Q_OBJECT
 public:
@@ -42,6 +46,8 @@ public:
     void showRunProgress(bool shown);
     // Every control of the bar but the run's progress and "Durdur".
     std::vector<QWidget*> controlsBesideRun() const;
+    // The button that shows one of the bar's commands; null for any other action.
+    QAbstractButton* buttonFor(const QAction* action) const;
 
     // Puts the key sequence on the word box: hidden items arm the marks, the opening item
     // opens the editors' mode once both are set. Null marks live as long as this bar.
@@ -50,12 +56,26 @@ public:
     // Shows the bar with its fields and commands usable; editorModeOpened tells the window.
     void openEditorMode();
 
+    // The height of the bar's rows at a width. The bar asks for that height at the width it
+    // has: the tool bar's own layout (which holds none of the rows) would otherwise answer
+    // the questions of the layout that holds the bar.
+    int rowsHeight(int width) const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void editorModeOpened();
 
-private:
-    void addRunPanel();
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
+private:
+    QWidget* addGroup(const std::vector<QWidget*>& controls);
+    QWidget* addRunPanel();
+    QMargins rowMargins() const;
+
+    QWidget* rows_;
+    WrappingRowLayout* rowLayout_;
     QLineEdit* archiveNameField_;
     QLineEdit* titleField_;
     QLineEdit* findField_;
@@ -63,9 +83,9 @@ private:
     QCheckBox* textOnlyBox_;
     QLabel* counterLabel_;
     QWidget* runPanel_;
-    QAction* runPanelAction_;
     QProgressBar* runProgress_;
     QAbstractButton* runStopButton_;
+    std::vector<QWidget*> controls_;
     reading::EditorMarks::Marks ownMarks_;
 };
 

@@ -96,18 +96,30 @@ void storeEntry(reading::WindowAccess& window, const QString& programFolder,
         window.openCurrentItem();
 }
 
+// The order a list read again after "Sil" keeps: the category's own when the archive on
+// screen is one, so that deleting a document does not turn the list around; the window's
+// order for the start page and for an archive an editor named.
+content::ListOrder orderAfterDelete(const reading::WindowState& state, content::Section section) {
+    const content::CategoryDescriptor* row = state.row();
+    if (row != nullptr && row->archiveName() == state.archiveName())
+        return row->order;
+    return relistingOf(section).order;
+}
+
 // "Sil": the list's current item, named in the question, from the archive-name field's
-// archive; the list is read again and the viewer stays empty.
+// archive; the list is read again, the viewer stays empty and the title field with it.
 void deleteEntry(reading::WindowAccess& window, const QString& programFolder) {
     const QString item = window.documentList().currentTitle();
     if (item.isEmpty() ||
         !confirmed(window, item + QStringLiteral("  Dosyası silinecek eminmisiniz ?")))
         return;
     const QString archiveName = window.state().archiveName();
+    const content::ListOrder order = orderAfterDelete(window.state(), window.section());
     content::ContentArchive archive(programFolder);
     if (!archive.OpenArchive(archiveName) || !archive.DeleteEntries({item}))
         inform(window, QStringLiteral("Dosya Silinemedi"));
-    relistArchive(window, archive, archiveName, relistingOf(window.section()).order);
+    relistArchive(window, archive, archiveName, order);
+    window.state().setCurrentTitle(QString());
 }
 
 } // namespace

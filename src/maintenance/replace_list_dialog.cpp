@@ -214,7 +214,7 @@ void ReplaceListDialog::JvXPButton5Click() {
     setBusy(true);
     const QPointer<ReplaceListDialog> self(this);
     const auto started = runner_.start(
-        *section_, pairs, [self, range = *range, pairRows](const WindowRunReport& report) {
+        *section_, pairs, this, [self, range = *range, pairRows](const WindowRunReport& report) {
             if (self)
                 self->runFinished(range, pairRows, report);
         });

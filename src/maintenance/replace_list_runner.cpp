@@ -7,12 +7,12 @@ bool WindowListRunner::windowOpen(content::Section section) const {
 }
 
 ReplaceListRunner::Start WindowListRunner::start(content::Section section,
-                                                 const QList<ReplacePair>& pairs,
+                                                 const QList<ReplacePair>& pairs, QWidget* asker,
                                                  WindowReplaceRun::Finished finished) {
     WindowReplaceRun* run = find_ ? find_(section) : nullptr;
     if (!run)
         return Start::WindowClosed;
-    if (!run->replaceListInSection(pairs, std::move(finished)))
+    if (!run->replaceListInSection(pairs, asker, std::move(finished)))
         return Start::Refused;
     running_ = run;
     return Start::Started;

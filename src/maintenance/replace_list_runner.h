@@ -17,9 +17,9 @@ public:
 
     virtual ~ReplaceListRunner() = default;
     virtual bool windowOpen(content::Section section) const = 0;
-    // `finished` is called once, on this thread, when a started run has ended. Refused runs
-    // have told the user why.
-    virtual Start start(content::Section section, const QList<ReplacePair>& pairs,
+    // `finished` is called once, on this thread, when a started run has ended. The run's
+    // questions and messages, refusals included, are parented to `asker`.
+    virtual Start start(content::Section section, const QList<ReplacePair>& pairs, QWidget* asker,
                         WindowReplaceRun::Finished finished) = 0;
     // The run ends before its next document, writing nothing; nothing when none works.
     virtual void stop() = 0;
@@ -31,7 +31,7 @@ public:
     explicit WindowListRunner(FindWindowRun find) : find_(std::move(find)) {}
 
     bool windowOpen(content::Section section) const override;
-    Start start(content::Section section, const QList<ReplacePair>& pairs,
+    Start start(content::Section section, const QList<ReplacePair>& pairs, QWidget* asker,
                 WindowReplaceRun::Finished finished) override;
     void stop() override;
 

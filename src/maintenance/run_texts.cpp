@@ -41,6 +41,22 @@ QStringList entryLines(const RunPlan& plan, const QString& heading,
     return lines;
 }
 
+// A run without "Sadece Kelime" rewrites every document it reads in one face, size and
+// colour; the editor hears that first, with the way to avoid it.
+QStringList reformatWarning(const ReformatValues& reformat, qint64 replacements,
+                            qsizetype documents) {
+    return {QStringLiteral("DİKKAT: \"Sadece Kelime\" işaretli olmadığı için %1 değişikliğin "
+                           "yanı sıra %2 belgenin tamamı %3 yazı tipine, %4 punto boyuna ve "
+                           "siyah yazıya çevrilip kaydedilecek; renkli başlıklar ve bağlantılar "
+                           "da siyah olur.")
+                .arg(replacements)
+                .arg(documents)
+                .arg(reformat.fontName)
+                .arg(reformat.pointSize),
+            QStringLiteral("Yalnızca kelimeleri değiştirmek için İptal'i seçip \"Sadece Kelime\" "
+                           "kutusunu işaretleyin.")};
+}
+
 // What the run leaves as it is: entries it cannot read, documents it would damage, and
 // archives it passes over.
 QStringList leftAlone(const RunPlan& plan) {
@@ -89,11 +105,15 @@ QString stoppedText() {
     return QStringLiteral("Değiştirme durduruldu; hiçbir arşiv değişmedi.");
 }
 
-QString runQuestion(const QList<ReplacePair>& pairs, const RunPlan& plan) {
-    QStringList lines{pairsLine(pairs),
-                      QStringLiteral("Değişecek: ") + changesLine(total(plan.perPair),
-                                                                  plan.documentsToChange(),
-                                                                  plan.archivesToChange())};
+QString runQuestion(const EditRequest& request, const RunPlan& plan) {
+    QStringList lines;
+    if (request.reformat)
+        lines << reformatWarning(*request.reformat, total(plan.perPair), plan.documentsToChange())
+              << QString();
+    lines << pairsLine(request.pairs)
+          << QStringLiteral("Değişecek: ") + changesLine(total(plan.perPair),
+                                                         plan.documentsToChange(),
+                                                         plan.archivesToChange());
     lines << leftAlone(plan) << QString() << QStringLiteral("Değiştirilsin mi?");
     return lines.join(QLatin1Char('\n'));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "maintenance/entry_edit.h"
 #include "maintenance/replace_engine.h"
 #include "maintenance/replace_run.h"
 
-#include <QList>
 #include <QString>
 
 namespace pelvano::maintenance {
@@ -16,8 +16,9 @@ QString runBusyText();
 QString stopOnCloseQuestion();
 QString stoppedText();
 
-// Asked before writing: what will change, and by name what will be left as it is.
-QString runQuestion(const QList<ReplacePair>& pairs, const RunPlan& plan);
+// Asked before writing: first, when the run reformats, how many documents it reformats and
+// how to avoid that; then what will change, and by name what will be left as it is.
+QString runQuestion(const EditRequest& request, const RunPlan& plan);
 // Told when the dry run found nothing to change.
 QString nothingToChangeText(const RunPlan& plan);
 // Told once the write has ended.

@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTextDocument>
 
@@ -30,6 +31,8 @@ struct WindowReplaceRun::Run {
     Scope scope;
     EditRequest request;
     Finished finished;
+    // Where the run's questions and messages appear: the window, or the replacement list.
+    QPointer<QWidget> asker;
     std::optional<RunPlan> plan;
     // Each locked control with whether it was enabled before.
     std::vector<std::pair<QWidget*, bool>> locked;
@@ -60,23 +63,24 @@ void WindowReplaceRun::stop() {
 
 void WindowReplaceRun::replaceInList() {
     const ReplacePair pair{parts_.findField->text(), parts_.replacementField->text()};
-    start(Scope::List, {pair}, parts_.textOnlyBox->isChecked(), {});
+    start(Scope::List, {pair}, parts_.textOnlyBox->isChecked(), parts_.window->widget(), {});
 }
 
 void WindowReplaceRun::replaceInSection() {
     const ReplacePair pair{parts_.findField->text(), parts_.replacementField->text()};
-    start(Scope::Section, {pair}, parts_.textOnlyBox->isChecked(), {});
+    start(Scope::Section, {pair}, parts_.textOnlyBox->isChecked(), parts_.window->widget(), {});
 }
 
-bool WindowReplaceRun::replaceListInSection(const QList<ReplacePair>& pairs, Finished finished) {
+bool WindowReplaceRun::replaceListInSection(const QList<ReplacePair>& pairs, QWidget* asker,
+                                            Finished finished) {
     if (run_ == nullptr)
         parts_.textOnlyBox->setChecked(true);
-    return start(Scope::Section, pairs, true, std::move(finished));
+    return start(Scope::Section, pairs, true, asker, std::move(finished));
 }
 
 // A run does not start over unsaved edits (it would show the archive again over them), nor
 // with a size box that is not a whole number: the size is read before anything changes.
-bool WindowReplaceRun::refused(bool textOnly, int* pointSize) {
+bool WindowReplaceRun::refused(bool textOnly, int* pointSize, QWidget* asker) {
     reading::WindowAccess& window = *parts_.window;
     QString message;
     const QString sizeText = parts_.fontSize->currentText();
@@ -91,7 +95,7 @@ bool WindowReplaceRun::refused(bool textOnly, int* pointSize) {
     else if (!textOnly && *pointSize < 1)
         message = fontSizeTooSmallText(sizeText);
     if (!message.isEmpty())
-        window.dialogs().inform(window.widget(), message);
+        window.dialogs().inform(asker, message);
     return !message.isEmpty();
 }
 
@@ -109,10 +113,10 @@ bool WindowReplaceRun::pairAccepted(const ReplacePair& pair) {
                UserDialogs::Answer::Yes;
 }
 
-bool WindowReplaceRun::start(Scope scope, QList<ReplacePair> pairs, bool textOnly,
+bool WindowReplaceRun::start(Scope scope, QList<ReplacePair> pairs, bool textOnly, QWidget* asker,
                              Finished finished) {
     int pointSize = 0;
-    if (refused(textOnly, &pointSize))
+    if (refused(textOnly, &pointSize, asker))
         return false;
     if (!finished && !pairAccepted(pairs.front()))
         return false;
@@ -124,7 +128,7 @@ bool WindowReplaceRun::start(Scope scope, QList<ReplacePair> pairs, bool textOnl
     EditRequest request{std::move(pairs), std::nullopt};
     if (!textOnly)
         request.reformat = ReformatValues{parts_.fontName->currentText(), pointSize};
-    run_ = std::make_unique<Run>(Run{scope, request, std::move(finished), {}, {}, false});
+    run_ = std::make_unique<Run>(Run{scope, request, std::move(finished), asker, {}, {}, false});
     lock();
     job_->plan(archivesOf(scope), std::move(request),
                [this](std::optional<RunPlan> plan) { planned(std::move(plan)); });
@@ -165,7 +169,7 @@ void WindowReplaceRun::planned(std::optional<RunPlan> plan) {
         return;
     }
     reading::WindowAccess& window = *parts_.window;
-    if (window.dialogs().askYesNoCancel(window.widget(), runQuestion(run_->request.pairs, *plan)) !=
+    if (window.dialogs().askYesNoCancel(askerOf(*run_), runQuestion(run_->request, *plan)) !=
         UserDialogs::Answer::Yes) {
         counted.declined = true;
         end(counted, {});
@@ -202,7 +206,7 @@ void WindowReplaceRun::end(const WindowRunReport& report, const QString& message
         QMetaObject::invokeMethod(window.widget(), &QWidget::close, Qt::QueuedConnection);
     } else {
         if (!message.isEmpty())
-            window.dialogs().inform(window.widget(), message);
+            window.dialogs().inform(askerOf(*run), message);
         if (report.written && run->scope == Scope::List) {
             window.openCurrentItem();
         } else if (report.written) {
@@ -215,6 +219,11 @@ void WindowReplaceRun::end(const WindowRunReport& report, const QString& message
     }
     if (run->finished)
         run->finished(report);
+}
+
+// The run's asker, or the window when the asker has gone.
+QWidget* WindowReplaceRun::askerOf(const Run& run) const {
+    return run.asker ? run.asker.data() : parts_.window->widget();
 }
 
 void WindowReplaceRun::lock() {

@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class QWidget;
+
 namespace pelvano::maintenance {
 
 class RunJob;
@@ -53,10 +55,11 @@ public:
     // "Hepsini Değiştir": the tool bar's pair in every archive of the section's walk list.
     void replaceInSection();
     // The replacement list: every pair, in order in each document, in one run over the
-    // section's walk list, text only ("Sadece Kelime" is ticked). False when the run is
-    // refused (one is working, the viewer holds unsaved changes), after telling why;
-    // otherwise `finished` is called once, when the run has ended.
-    bool replaceListInSection(const QList<ReplacePair>& pairs, Finished finished);
+    // section's walk list, text only ("Sadece Kelime" is ticked). Its questions and messages
+    // are parented to `asker` (the list's own window, which stays above the others). False
+    // when the run is refused (one is working, the viewer holds unsaved changes), after
+    // telling why; otherwise `finished` is called once, when the run has ended.
+    bool replaceListInSection(const QList<ReplacePair>& pairs, QWidget* asker, Finished finished);
     // The run ends before its next document; nothing is written then.
     void stop();
     bool isRunning() const;
@@ -68,13 +71,15 @@ private:
     enum class Scope { List, Section };
     struct Run;
 
-    bool start(Scope scope, QList<ReplacePair> pairs, bool textOnly, Finished finished);
-    bool refused(bool textOnly, int* pointSize);
+    bool start(Scope scope, QList<ReplacePair> pairs, bool textOnly, QWidget* asker,
+               Finished finished);
+    bool refused(bool textOnly, int* pointSize, QWidget* asker);
     bool pairAccepted(const ReplacePair& pair);
     QList<RunArchive> archivesOf(Scope scope) const;
     void planned(std::optional<RunPlan> plan);
     void written(const RunOutcome& outcome);
     void end(const WindowRunReport& report, const QString& message);
+    QWidget* askerOf(const Run& run) const;
     void lock();
     void unlock();
     void showCounter();

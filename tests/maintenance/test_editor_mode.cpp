@@ -1,6 +1,8 @@
+#include "browser/maintenance_tool_bar.h"
 #include "browser/section_window.h"
 #include "content/content_archive.h"
 #include "content/password_roles.h"
+#include "content/title_order.h"
 #include "maintenance/editor_commands.h"
 #include "reading/command_handlers.h"
 #include "reading/document_list.h"
@@ -14,9 +16,11 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTest>
 #include <QTextCursor>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 #include <optional>
@@ -118,13 +122,12 @@ private slots:
     // progress shows only while a run works.
     void toolBarOrder() {
         open(3);
+        auto* bar = window_->findChild<browser::MaintenanceToolBar*>();
+        QVERIFY(!bar->runProgress()->isVisibleTo(bar));
         QStringList names;
-        for (QAction* action : toolBar(3)->actions()) {
-            if (!action->isVisible())
-                continue;
-            QWidget* widget = toolBar(3)->widgetForAction(action);
-            names << (widget && widget->objectName().size() ? widget->objectName()
-                                                            : action->objectName());
+        for (QWidget* control : bar->controlsBesideRun()) {
+            auto* button = qobject_cast<QToolButton*>(control);
+            names << (button ? button->defaultAction()->objectName() : control->objectName());
         }
         QCOMPARE(names, (QStringList{"Edit2", "Edit3", "JvgBitBtn1", "tfXPButton22", "Edit7",
                                      "Edit8", "JvgBitBtn3", "CheckBox4", "JvgBitBtn4", "JvgBitBtn5",
@@ -288,15 +291,29 @@ private slots:
     }
 
     // "Sil" deletes the list's current item, named in the question, lists the archive
-    // again (descending in the tax window) and leaves the viewer empty.
-    void deleteEntry_data() { addReadingWindowRows("window"); }
+    // again in the category's own order and leaves the viewer and the title field empty.
+    void deleteEntry_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<QStringList>("left");
+        const QStringList ascending = {kTitles[0], kTitles[2]};
+        const QStringList descending = {kTitles[2], kTitles[0]};
+        QTest::newRow("TForm1 sorted") << 0 << "vukmd.dan" << ascending;
+        QTest::newRow("TForm1 descending") << 0 << "vukbk.dan" << descending;
+        QTest::newRow("TForm3") << 1 << "as.dan" << ascending;
+        QTest::newRow("TForm4 sorted") << 2 << "sskmd.dan" << ascending;
+        QTest::newRow("TForm4 first opened, descending") << 2 << "dkarssk.dan" << descending;
+        QTest::newRow("TForm9") << 3 << "smmmmd.dan" << ascending;
+    }
     void deleteEntry() {
         QFETCH(int, window);
-        const QString archive = QString::fromLatin1(kNames[window].archive);
-        writeCategory(window);
-        openEditing(window);
+        QFETCH(QString, archive);
+        QFETCH(QStringList, left);
+        writeCategory(window, archive);
+        openEditing(window, archive);
         window_->documentList().setCurrentRow(1);
         window_->ListBox1Click();
+        QCOMPARE(titleEdit()->text(), kTitles[1]);
         library_->dialogs.answer = UserDialogs::Answer::Yes;
         trigger(kNames[window].deleteButton);
 
@@ -306,10 +323,10 @@ private slots:
         QVERIFY(check.OpenArchive(archive));
         QCOMPARE(check.ListEntries().size(), 2);
         QVERIFY(!check.contains(kTitles[1]));
-        const QStringList left = {kTitles[0], kTitles[2]};
-        const QStringList descending = {left[1], left[0]};
-        QCOMPARE(window_->documentList().titles(), window == 0 ? descending : left);
+        QCOMPARE(window_->documentList().titles(), left);
         QVERIFY(window_->viewer().toPlainText().isEmpty());
+        QVERIFY(titleEdit()->text().isEmpty());
+        QVERIFY(window_->state().currentTitle().isEmpty());
     }
 
     // No, Cancel and an empty list delete nothing; a folder refusing the write says
@@ -431,8 +448,10 @@ private:
         QVERIFY(toolBar(window)->isVisible());
     }
 
-    void writeCategory(int window) {
-        const QString archive = QString::fromLatin1(kNames[window].archive);
+    // The window's own category archive unless another is named.
+    void writeCategory(int window, QString archive = {}) {
+        if (archive.isEmpty())
+            archive = QString::fromLatin1(kNames[window].archive);
         pelvano::testing::Entries entries;
         for (const QString& title : kTitles)
             entries.emplace_back(title, rtfText("Belge " + title));
@@ -440,12 +459,17 @@ private:
                                entries);
     }
 
-    // The window on its category with its first document open, in the editors' mode.
-    void openEditing(int window) {
+    // The window on its category (or the one named) with its first document open, in the
+    // editors' mode.
+    void openEditing(int window, QString archive = {}) {
+        if (archive.isEmpty())
+            archive = QString::fromLatin1(kNames[window].archive);
         open(window);
-        window_->loadCategory(*content::categoryByArchive(
-            kSections[window], QString::fromLatin1(kNames[window].archive)));
-        QCOMPARE(window_->documentList().titles(), kTitles);
+        const content::CategoryDescriptor* row =
+            content::categoryByArchive(kSections[window], archive);
+        window_->loadCategory(*row);
+        QCOMPARE(window_->documentList().titles(),
+                 content::orderCategoryTitles(kTitles, row->order).titles);
         openEditorMode(window);
     }
 

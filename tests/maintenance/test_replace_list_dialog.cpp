@@ -41,7 +41,7 @@ public:
     int stops = 0;
 
     bool windowOpen(Section) const override { return open; }
-    Start start(Section in, const QList<ReplacePair>& pairs,
+    Start start(Section in, const QList<ReplacePair>& pairs, QWidget*,
                 WindowReplaceRun::Finished done) override {
         section = in;
         QStringList sent;

@@ -17,7 +17,7 @@ namespace {
 class NoWindows final : public maintenance::ReplaceListRunner {
 public:
     bool windowOpen(content::Section) const override { return false; }
-    Start start(content::Section, const QList<maintenance::ReplacePair>&,
+    Start start(content::Section, const QList<maintenance::ReplacePair>&, QWidget*,
                 maintenance::WindowReplaceRun::Finished) override {
         return Start::WindowClosed;
     }

@@ -8,6 +8,7 @@
 #include "content/password_roles.h"
 #include "maintenance/replace_list_dialog.h"
 #include "maintenance/replace_list_model.h"
+#include "reading/document_viewer.h"
 #include "support/fixture_library.h"
 #include "window_fixture.h"
 
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -32,6 +34,37 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Hands every message to the library's recorder, noting the window each is parented to.
+class ParentNoting final : public dialogs::UserDialogs {
+public:
+    explicit ParentNoting(dialogs::UserDialogs& recorder) : recorder_(recorder) {}
+    QList<QPointer<QWidget>> parents;
+
+    void inform(QWidget* parent, const QString& text) override {
+        parents << parent;
+        recorder_.inform(parent, text);
+    }
+    Answer askYesNoCancel(QWidget* parent, const QString& text) override {
+        parents << parent;
+        return recorder_.askYesNoCancel(parent, text);
+    }
+    Answer askYesNo(QWidget* parent, const QString& text) override {
+        parents << parent;
+        return recorder_.askYesNo(parent, text);
+    }
+    SaveTarget chooseSaveTarget(QWidget* parent, const QString& caption, const QString& folder,
+                                const QStringList& filters) override {
+        return recorder_.chooseSaveTarget(parent, caption, folder, filters);
+    }
+    QString chooseFileToOpen(QWidget* parent, const QString& caption, const QString& folder,
+                             const QString& filter) override {
+        return recorder_.chooseFileToOpen(parent, caption, folder, filter);
+    }
+
+private:
+    dialogs::UserDialogs& recorder_;
+};
+
 } // namespace
 
 class ReplaceListRunTest final : public QObject {
@@ -42,6 +75,7 @@ private slots:
     void cleanup();
     void listRunsInTheOpenWindow();
     void closedWindowRunsNothing();
+    void messagesComeOverTheList();
 
 private:
     QWidget* openTaxWindowWithList();
@@ -51,6 +85,7 @@ private:
     QLineEdit* field(const char* name) const { return dialog().findChild<QLineEdit*>(name); }
 
     std::unique_ptr<testing::FixtureLibrary> library_;
+    std::unique_ptr<ParentNoting> dialogs_;
     QTemporaryDir lockFolder_;
     app::QtSectionWindowFactory windows_;
     std::unique_ptr<app::Program> program_;
@@ -58,7 +93,8 @@ private:
 
 void ReplaceListRunTest::init() {
     library_ = std::make_unique<testing::FixtureLibrary>();
-    program_ = std::make_unique<app::Program>(library_->dialogs, windows_);
+    dialogs_ = std::make_unique<ParentNoting>(library_->dialogs);
+    program_ = std::make_unique<app::Program>(*dialogs_, windows_);
     QCOMPARE(program_->start({"pelvano", "--library", library_->folder()}, QString(),
                              lockFolder_.path()),
              std::nullopt);
@@ -66,6 +102,7 @@ void ReplaceListRunTest::init() {
 
 void ReplaceListRunTest::cleanup() {
     program_.reset();
+    dialogs_.reset();
     library_.reset();
 }
 
@@ -127,6 +164,36 @@ void ReplaceListRunTest::closedWindowRunsNothing() {
     QVERIFY(library_->dialogs.messages[0].contains(QStringLiteral("kapatılmış")));
     QCOMPARE(fileBytes(pathOf("vukmd.dan")), before);
     QVERIFY(dialog().table().cell(1, 3).isEmpty());
+}
+
+// The list's window stays above the others, so what its run asks and tells is parented to
+// it, the refusal of a run as much as the question and the summary: a box under it would
+// leave the program looking frozen.
+void ReplaceListRunTest::messagesComeOverTheList() {
+    using browser::testing::rtfText;
+    writeTaxArchive("vukmd.dan", {{"Madde 1", rtfText("Kanun")}});
+    QWidget* window = openTaxWindowWithList();
+    dialog().table().setCell(1, 1, "Kanun");
+    dialog().table().setCell(1, 2, "Yasa");
+    library_->dialogs.answer = dialogs::UserDialogs::Answer::Yes;
+    auto* viewer = window->findChild<reading::DocumentViewer*>();
+    viewer->document()->setModified(true);
+    dialogs_->parents.clear();
+    library_->dialogs.messages.clear();
+    dialog().JvXPButton5Click();
+    QCOMPARE(library_->dialogs.messages.size(), 1);
+    QVERIFY(library_->dialogs.messages[0].startsWith(u"Belgedeki değişiklikler kaydedilmedi."));
+
+    viewer->document()->setModified(false);
+    dialog().JvXPButton5Click();
+    QTRY_COMPARE(field("JvDotNetEdit20")->text(), QStringLiteral("2"));
+    const QStringList& messages = library_->dialogs.messages;
+    QCOMPARE(messages.size(), 3);
+    QVERIFY(messages[1].endsWith(u"Değiştirilsin mi?"));
+    QVERIFY(messages[2].startsWith(u"Değiştirme tamamlandı: "));
+    QCOMPARE(dialogs_->parents.size(), 3);
+    for (const QPointer<QWidget>& parent : dialogs_->parents)
+        QCOMPARE(parent.data(), static_cast<QWidget*>(&dialog()));
 }
 
 QTEST_MAIN(ReplaceListRunTest)

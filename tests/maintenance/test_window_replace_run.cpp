@@ -136,6 +136,50 @@ private slots:
         QCOMPARE(window_->viewer().toPlainText().trimmed(), QStringLiteral("Yasa ve Yasau"));
     }
 
+    // Without "Sadece Kelime" every document read is reformatted and stored: the question
+    // says so first, with the count, the face, the size and the way to avoid it; with the
+    // box ticked it says nothing of a reformat.
+    void reformatIsNamedFirst_data() {
+        QTest::addColumn<bool>("textOnly");
+        QTest::newRow("reformat") << false;
+        QTest::newRow("text only") << true;
+    }
+    void reformatIsNamedFirst() {
+        QFETCH(bool, textOnly);
+        writeArchive(Section::Tax, "vukmd.dan",
+                     {{"Madde 1", rtfText("Kanun ve Kanun")},
+                      {"Madde 2", rtfText("Vergi")},
+                      {"Madde 3", rtfText("Harç")}});
+        open(0);
+        window_->loadCategory(*content::categoryByArchive(Section::Tax, u"vukmd.dan"));
+        window_->findChild<QComboBox*>("FontName")->setCurrentText("Liberation Serif");
+        window_->findChild<QComboBox*>("FontSize")->setCurrentText("12");
+        setPair(0, "Kanun", "Yasa");
+        checkBox("CheckBox4")->setChecked(textOnly);
+        library_->dialogs.answer = UserDialogs::Answer::Cancel;
+        library_->dialogs.messages.clear();
+
+        runCommand("JvgBitBtn3");
+
+        const QStringList& messages = library_->dialogs.messages;
+        QCOMPARE(messages.size(), 1);
+        const QString warning =
+            "DİKKAT: \"Sadece Kelime\" işaretli olmadığı için 2 değişikliğin yanı sıra 3 belgenin "
+            "tamamı Liberation Serif yazı tipine, 12 punto boyuna ve siyah yazıya çevrilip "
+            "kaydedilecek; renkli başlıklar ve bağlantılar da siyah olur.\nYalnızca kelimeleri "
+            "değiştirmek için İptal'i seçip \"Sadece Kelime\" kutusunu işaretleyin.\n\n"
+            "\"Kanun\" yerine \"Yasa\" yazılacak.\n";
+        if (textOnly) {
+            QVERIFY2(messages[0].startsWith(u"\"Kanun\" yerine \"Yasa\" yazılacak.\n") &&
+                         !messages[0].contains(u"Sadece Kelime"),
+                     qPrintable(messages[0]));
+        } else {
+            QVERIFY2(messages[0].startsWith(warning), qPrintable(messages[0]));
+            QVERIFY2(messages[0].contains(u"Değişecek: 2 değişiklik, 3 belge, 1 arşiv."),
+                     qPrintable(messages[0]));
+        }
+    }
+
     // "Hepsini Değiştir" resets the counter, unticks "Aktif", writes each archive with its
     // own password and ends on the closing category; "Değiştir" then adds to the counter.
     void replaceInSectionPerWindow_data() { addReadingWindowRows("window"); }
@@ -346,10 +390,10 @@ private slots:
         library_->dialogs.answer = UserDialogs::Answer::Yes;
         std::optional<maintenance::WindowRunReport> report;
         QVERIFY(run()->replaceListInSection(
-            {{"a", "b"}, {"b", "c"}},
+            {{"a", "b"}, {"b", "c"}}, window_,
             [&report](const maintenance::WindowRunReport& done) { report = done; }));
         QVERIFY(checkBox("CheckBox4")->isChecked());
-        QVERIFY(!run()->replaceListInSection({{"c", "d"}}, {}));
+        QVERIFY(!run()->replaceListInSection({{"c", "d"}}, window_, {}));
         QCOMPARE(library_->dialogs.messages.last(),
                  QStringLiteral("Bir değiştirme sürüyor; bitmesini bekleyin."));
 
@@ -399,7 +443,7 @@ private:
         if (found == nullptr) {
             auto* action = window_->findChild<QAction*>(name);
             auto* bar = window_->findChild<browser::MaintenanceToolBar*>();
-            found = action ? bar->widgetForAction(action) : nullptr;
+            found = action ? bar->buttonFor(action) : nullptr;
         }
         return found;
     }
