@@ -63,6 +63,7 @@ private slots:
     void unwritableFolderStopsTheRunFirst();
     void unusableAddressNamesTheSetting();
     void logKeepsTheLastRuns();
+    void reportLeadsWithTheCounts();
 
 private:
     std::unique_ptr<testing::TestUpdateServer> server_;
@@ -352,6 +353,51 @@ void UpdateRunTest::logKeepsTheLastRuns() {
     QVERIFY(log.endsWith(QStringLiteral("çalışma 25\nsatır\n")));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QString::fromLatin1(update::kUpdateLogName)});
+}
+
+// The counts come first, the changed titles next and the line of every archive last; a run
+// that changed nothing says so in words.
+void UpdateRunTest::reportLeadsWithTheCounts() {
+    update::RunReport report;
+    report.address = QStringLiteral("http://127.0.0.1/");
+    for (const QString& name : kNames) {
+        update::FileOutcome file;
+        file.name = name;
+        file.localSize = file.remoteSize.emplace(100);
+        file.result = FileResult::Unchanged;
+        report.files.append(file);
+    }
+    QCOMPARE(update::reportText(report),
+             QStringLiteral("Yenileme Tamamlandı\n"
+                            "Bütün arşivler zaten güncel (3 arşiv); hiçbir dosya değiştirilmedi.\n"
+                            "\nAyrıntılar\nAdres: http://127.0.0.1/\n"
+                            "as.dan (yerel 100 bayt, sunucu 100 bayt): güncel\n"
+                            "sskmd.dan (yerel 100 bayt, sunucu 100 bayt): güncel\n"
+                            "vukmd.dan (yerel 100 bayt, sunucu 100 bayt): güncel\n"));
+
+    report.files[0].result = FileResult::Failed;
+    report.files[0].reason = QStringLiteral("sunucu 404 yanıtı verdi");
+    report.files[2].result = FileResult::Updated;
+    report.files[2].remoteSize = 120;
+    report.files[2].changes = {{QStringLiteral("Madde 3"), QStringLiteral("Madde 4")},
+                               {QStringLiteral("Madde 2")},
+                               {QStringLiteral("Madde 1")}};
+    QCOMPARE(update::reportText(report),
+             QStringLiteral("Güncelleme tamamlanamadı: 1 dosya güncellenemedi, 1 dosya "
+                            "güncellendi.\n"
+                            "1 arşiv güncellendi, 1 arşiv zaten güncel, 1 arşiv güncellenemedi.\n"
+                            "Belgeler: 2 eklendi, 1 kaldırıldı, 1 değişti.\n"
+                            "Güncellenemeyen arşivler:\n"
+                            "    as.dan: sunucu 404 yanıtı verdi\n"
+                            "\nDeğişen belgeler:\n"
+                            "VERGİ USUL KANUNU - KANUN MADDELERİ (vukmd.dan)\n"
+                            "    Eklenen: Madde 3\n    Eklenen: Madde 4\n"
+                            "    Kaldırılan: Madde 2\n    Değişen: Madde 1\n"
+                            "\nAyrıntılar\nAdres: http://127.0.0.1/\n"
+                            "as.dan (yerel 100 bayt, sunucu 100 bayt): güncellenemedi: sunucu 404 "
+                            "yanıtı verdi\n"
+                            "sskmd.dan (yerel 100 bayt, sunucu 100 bayt): güncel\n"
+                            "vukmd.dan (yerel 100 bayt, sunucu 120 bayt): güncellendi\n"));
 }
 
 QTEST_GUILESS_MAIN(UpdateRunTest)
