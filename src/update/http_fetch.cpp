@@ -1,5 +1,7 @@
 #include "update/http_fetch.h"
 
+#include "update/update_address.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHostAddress>
@@ -120,7 +122,16 @@ HttpAnswer HttpFetch::follow(QUrl url, Transfer& transfer) {
             answer.reason = QStringLiteral("%1 yönlendirmeden fazlası").arg(kMaxRedirects);
             return answer;
         }
-        if (url.scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https")) {
+        // Only the network: a file, data or other address would read something of this
+        // machine, and a FIFO there would block the run beyond the reach of its stop.
+        const QString scheme = next.scheme().toLower();
+        if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+            answer.reason = QStringLiteral("http ya da https olmayan bir adrese yönlendirme "
+                                           "reddedildi: %1")
+                                .arg(shownAddress(next));
+            return answer;
+        }
+        if (url.scheme() == QLatin1String("https") && scheme != QLatin1String("https")) {
             answer.reason = QStringLiteral("https adresinden http adresine yönlendirme reddedildi");
             return answer;
         }

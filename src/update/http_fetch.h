@@ -32,8 +32,9 @@ struct HttpAnswer {
 // Blocking HEAD and GET for the update's worker thread, which owns this object and its
 // network manager. Each request runs a local event loop on that thread (the thread has no
 // other), polls the stop flag and gives up when nothing arrives for `idleTimeout`. Requests
-// ask for the identity encoding, bypass caches, follow at most 5 redirects (never from https
-// to http) and use the system proxy, except for loopback addresses.
+// ask for the identity encoding, bypass caches, follow at most 5 redirects, each to an http or
+// https address and never from https to http, and use the system proxy, except for loopback
+// addresses.
 class HttpFetch {
 public:
     using Progress = std::function<void(qint64 received, qint64 total)>;
@@ -48,7 +49,8 @@ public:
 
 private:
     struct Transfer;
-    // The request and the redirects it meets, at most 5, never from https to http.
+    // The request and the redirects it meets, at most 5, only to http and https addresses,
+    // never from https to http.
     HttpAnswer follow(QUrl url, Transfer& transfer);
     // One request to its end; *redirect is set when the answer is a redirect to follow.
     HttpAnswer await(QNetworkReply* reply, Transfer& transfer, QUrl* redirect);

@@ -8,6 +8,7 @@
 #include "update/update_address.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 namespace pelvano::update {
@@ -15,6 +16,33 @@ namespace pelvano::update {
 namespace {
 
 constexpr qint64 kUnsizedLimit = qint64(1) << 30;
+constexpr std::chrono::milliseconds kLockStep{100};
+
+// The archive's lock, waited for in short steps so that a stop acts at once; nothing with
+// *error, or with *stopped set, when it cannot be had.
+std::unique_ptr<content::ArchiveLock> lockArchive(const QString& path, const std::atomic_bool& stop,
+                                                  bool* stopped, QString* error) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QElapsedTimer attempt;
+        attempt.start();
+        auto lock = content::ArchiveLock::acquire(path, error, kLockStep);
+        // An attempt that ends before its step was refused for another reason than a writer
+        // holding the lock.
+        if (lock || attempt.elapsed() < kLockStep.count())
+            return lock;
+        if ((*stopped = stop.load()))
+            return nullptr;
+        if (waited.elapsed() >= content::ArchiveLock::kDefaultWait.count()) {
+            *error = QStringLiteral("%1 başka bir program tarafından yazılıyor (%2 saniye "
+                                    "beklendi)")
+                         .arg(QDir::toNativeSeparators(path))
+                         .arg(waited.elapsed() / 1000);
+            return nullptr;
+        }
+    }
+}
 
 void failWith(FileOutcome& outcome, const QString& reason) {
     outcome.result = FileResult::Failed;
@@ -89,7 +117,12 @@ UpdateRun::Next UpdateRun::download(HttpFetch& fetch, int index, FileOutcome& ou
     QString error;
     // Held from the download to the rename, so a window or a script writing the archive
     // meanwhile neither loses its change nor has this copy taken for a dead writer's.
-    const auto lock = content::ArchiveLock::acquire(path, &error);
+    bool stopped = false;
+    const auto lock = lockArchive(path, stop_, &stopped, &error);
+    if (stopped) {
+        failWith(outcome, QStringLiteral("durduruldu"));
+        return Next::Stop;
+    }
     if (!lock) {
         failWith(outcome, error);
         return Next::Continue;

@@ -14,6 +14,8 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace pelvano;
 using testing::Entries;
 using testing::fileBytes;
@@ -60,6 +62,7 @@ private slots:
     void stopMidBody();
     void leftoversGoAndASecondRunIsRefused();
     void archiveAnotherWriterHoldsIsNotReplaced();
+    void stopActsWhileWaitingForTheArchive();
     void unwritableFolderStopsTheRunFirst();
     void unusableAddressNamesTheSetting();
     void logKeepsTheLastRuns();
@@ -67,6 +70,7 @@ private slots:
 
 private:
     std::unique_ptr<testing::TestUpdateServer> server_;
+    QTemporaryDir fifoFolder_;
     // All three archives present locally, all three different on the server.
     void prepareChangedFiles(testing::UpdateFixture& fixture);
 };
@@ -106,6 +110,17 @@ void UpdateRunTest::serverFaults_data() {
     QTest::newRow("close-delimited") << fault("close") << false << 30 << true << "";
     QTest::newRow("chunked") << fault("chunked") << false << 30 << true << "";
     QTest::newRow("redirect") << fault("redirect") << false << 30 << true << "";
+    // A FIFO no one writes would block a reader for ever.
+    const QString fifo = fifoFolder_.filePath(QStringLiteral("fifo"));
+    QVERIFY(QFileInfo::exists(fifo) || ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const auto redirectTo = [](const QString& location) {
+        return QJsonObject{{QStringLiteral("fault"), QStringLiteral("redirect")},
+                           {QStringLiteral("location"), location}};
+    };
+    QTest::newRow("redirect to a FIFO") << redirectTo(QUrl::fromLocalFile(fifo).toString()) << false
+                                        << 30 << false << "http ya da https olmayan";
+    QTest::newRow("redirect to data") << redirectTo(QStringLiteral("data:,PK")) << false << 30
+                                      << false << "http ya da https olmayan";
 }
 
 // The faulty file keeps its bytes and leaves no temporary file; the others still update.
@@ -312,7 +327,27 @@ void UpdateRunTest::archiveAnotherWriterHoldsIsNotReplaced() {
     const update::RunReport report = fixture.run(fixture.request({kTax}));
     const update::FileOutcome& tax = outcomeOf(report, kTax);
     QCOMPARE(tax.result, FileResult::Failed);
-    QVERIFY2(tax.reason.contains(QStringLiteral("busy")), qPrintable(tax.reason));
+    QVERIFY2(tax.reason.contains(QStringLiteral("başka bir program tarafından yazılıyor")),
+             qPrintable(tax.reason));
+    QCOMPARE(fixture.localFiles(), before);
+}
+
+void UpdateRunTest::stopActsWhileWaitingForTheArchive() {
+    testing::UpdateFixture fixture(*server_);
+    prepareChangedFiles(fixture);
+    const auto writer = content::ArchiveLock::acquire(QDir(fixture.folder()).filePath(kTax));
+    QVERIFY(writer);
+    const QMap<QString, QByteArray> before = fixture.localFiles();
+    update::UpdateJob job(fixture.request({kTax}));
+    QSignalSpy finished(&job, &update::UpdateJob::finished);
+    job.start();
+    QTRY_VERIFY(fixture.server.requests().contains(QStringLiteral("HEAD /guncelleme/vukmd.dan")));
+    job.stop();
+    QVERIFY(finished.wait(60000));
+
+    const auto report = finished.first().first().value<update::RunReport>();
+    QVERIFY(report.stopped);
+    QCOMPARE(outcomeOf(report, kTax).reason, QStringLiteral("durduruldu"));
     QCOMPARE(fixture.localFiles(), before);
 }
 

@@ -12,7 +12,8 @@ runs: {"name.dan": "404"} or {"name.dan": {"fault": "slow", "delay": 3}}.
   html      HEAD and GET serve an HTML page in place of the archive
   close     no Content-Length: the body ends when the connection closes
   chunked   no Content-Length: chunked transfer encoding
-  redirect  HEAD and GET are redirected to /moved/NAME, which serves the file
+  redirect  HEAD and GET are redirected to /moved/NAME, which serves the file, or to the
+            fault's "location"
   loop      HEAD and GET are redirected to their own address, again and again
   mismatch  HEAD announces one byte more than GET sends
   slow      GET sends headers and half the body, waits `delay` seconds, then the rest
@@ -90,7 +91,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if kind in ("redirect", "loop") and folder == "guncelleme":
             self.send_response(302)
             target = "/guncelleme/" if kind == "loop" else "/moved/"
-            self.send_header("Location", target + urllib.parse.quote(name))
+            self.send_header("Location", fault.get("location", target + urllib.parse.quote(name)))
             self.send_header("Content-Length", "0")
             self.end_headers()
             return
