@@ -66,6 +66,7 @@ private slots:
     void unwritableFolderStopsTheRunFirst();
     void unusableAddressNamesTheSetting();
     void logKeepsTheLastRuns();
+    void logStaysWithinItsSize();
     void reportLeadsWithTheCounts();
 
 private:
@@ -388,6 +389,32 @@ void UpdateRunTest::logKeepsTheLastRuns() {
     QVERIFY(log.endsWith(QStringLiteral("çalışma 25\nsatır\n")));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QString::fromLatin1(update::kUpdateLogName)});
+}
+
+// A log grown past its cap by other means keeps only its last whole runs; a run longer than
+// the cap is cut at a line with a note.
+void UpdateRunTest::logStaysWithinItsSize() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(update::kUpdateLogName);
+    QFile grown(path);
+    QVERIFY(grown.open(QIODevice::WriteOnly));
+    const QByteArray run = "=== 2025-06-01T10:00:00\n" + QByteArray(700, 'x') + '\n';
+    for (int i = 0; i < 4000; ++i)
+        grown.write(run);
+    grown.close();
+    const QDateTime when(QDate(2026, 1, 1), QTime(9, 0));
+    QVERIFY(update::appendRunToLog(folder.path(), when, QStringLiteral("yeni çalışma\n"), nullptr));
+    QByteArray log = fileBytes(path);
+    QCOMPARE(log.count("=== "), update::kLoggedRuns);
+    QVERIFY(log.startsWith(run));
+    QVERIFY(log.endsWith("=== 2026-01-01T09:00:00\nyeni çalışma\n"));
+
+    const QString line = QStringLiteral("satır ") + QString(99, u'ş') + u'\n';
+    QVERIFY(update::appendRunToLog(folder.path(), when, line.repeated(8000), nullptr));
+    log = fileBytes(path);
+    QVERIFY(log.size() <= update::kMaxLogBytes);
+    QVERIFY(log.sliced(log.lastIndexOf("=== ")).startsWith("=== 2026-01-01T09:00:00\nsatır "));
+    QVERIFY(log.endsWith(line.toUtf8() + "… (rapor kısaltıldı)\n"));
 }
 
 // The counts come first, the changed titles next and the line of every archive last; a run
