@@ -2,6 +2,7 @@
 
 #include "content/archive_password.h"
 #include "content/install_settings.h"
+#include "update/download_bounds.h"
 #include "update/update_report.h"
 
 #include <QString>
@@ -24,8 +25,9 @@ struct UpdateRequest {
 
     QString programFolder;
     QUrl base;
-    std::vector<UpdateFile> files; // in download order
-    std::chrono::milliseconds timeout = kDefaultTimeout;
+    std::vector<UpdateFile> files;                       // in download order
+    std::chrono::milliseconds timeout = kDefaultTimeout; // without any data
+    RateFloor rateFloor;
     bool checkOnly = false; // compare sizes, download nothing
 };
 

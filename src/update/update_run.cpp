@@ -15,7 +15,6 @@ namespace pelvano::update {
 
 namespace {
 
-constexpr qint64 kUnsizedLimit = qint64(1) << 30;
 constexpr std::chrono::milliseconds kLockStep{100};
 
 // The archive's lock, waited for in short steps so that a stop acts at once; nothing with
@@ -70,7 +69,7 @@ UpdateRun::UpdateRun(const UpdateRequest& request, const std::atomic_bool& stop)
 RunReport UpdateRun::run() {
     RunReport report = untriedReport(request_);
     removeLeftovers();
-    HttpFetch fetch(request_.timeout, stop_);
+    HttpFetch fetch(request_.timeout, request_.rateFloor, stop_);
     for (int index = 0; index < int(request_.files.size()); ++index) {
         if (stop_.load()) {
             report.stopped = true;
@@ -105,6 +104,14 @@ UpdateRun::Next UpdateRun::updateFile(HttpFetch& fetch, int index, FileOutcome& 
         outcome.result = FileResult::Unchanged;
         return Next::Continue;
     }
+    if (const qint64 limit = downloadLimit(outcome.localSize);
+        head.length && *head.length > limit) {
+        failWith(outcome, QStringLiteral("sunucunun bildirdiği boyut (%1 bayt) bu arşiv için üst "
+                                         "sınırı (%2 bayt) aşıyor")
+                              .arg(*head.length)
+                              .arg(limit));
+        return Next::Continue;
+    }
     if (request_.checkOnly) {
         outcome.result = FileResult::Differs;
         return Next::Continue;
@@ -133,7 +140,7 @@ UpdateRun::Next UpdateRun::download(HttpFetch& fetch, int index, FileOutcome& ou
         return Next::Continue;
     }
     const HttpAnswer get = fetch.get(updateFileUrl(request_.base, outcome.name), copy.device(),
-                                     outcome.remoteSize.value_or(kUnsizedLimit),
+                                     outcome.remoteSize.value_or(downloadLimit(outcome.localSize)),
                                      [this, index](qint64 received, qint64 total) {
                                          emit bytesReceived(index, received, total);
                                      });

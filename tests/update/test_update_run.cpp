@@ -14,6 +14,12 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace pelvano;
@@ -54,6 +60,9 @@ private slots:
     void initTestCase();
     void serverFaults_data();
     void serverFaults();
+    void boundsOfADownload_data();
+    void boundsOfADownload();
+    void writeFailureGivesTheSystemsWords();
     void closedPortEndsTheRunWithoutShowingTheUserInfo();
     void missingArchiveIsCreatedAndEqualSizesAreNotFetched();
     void nextRunFetchesOnlyWhatIsStillDifferent();
@@ -158,6 +167,65 @@ void UpdateRunTest::serverFaults() {
     QVERIFY2(tax.reason.contains(reason), qPrintable(tax.reason));
     QCOMPARE(report.isClean(), updates);
     QCOMPARE(update::summaryText(report) == QString::fromUtf8(update::kCompletedText), updates);
+}
+
+void UpdateRunTest::boundsOfADownload_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("fetched");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("HEAD claims 10^15 bytes") << "huge" << false << "üst sınırı (33554432 bayt)";
+    QTest::newRow("endless body") << "endless" << true << "(33554432 bayt) uzun";
+    QTest::newRow("a byte at a time") << "trickle" << true << "aktarım çok yavaş";
+}
+
+// A copy is bounded by a multiple of the local archive's size (here the least room any
+// archive gets) and by a floor on its rate; the archive stays as it was.
+void UpdateRunTest::boundsOfADownload() {
+    QFETCH(QString, fault);
+    QFETCH(bool, fetched);
+    QFETCH(QString, reason);
+    testing::UpdateFixture fixture(*server_);
+    prepareChangedFiles(fixture);
+    fixture.server.setFaults({{kTax, fault}});
+    const QMap<QString, QByteArray> before = fixture.localFiles();
+    update::UpdateRequest request = fixture.request({kTax});
+    request.rateFloor = {.bytesPerSecond = 1000, .window = std::chrono::seconds(1)};
+
+    const update::RunReport report = fixture.run(request);
+
+    const update::FileOutcome& tax = outcomeOf(report, kTax);
+    QCOMPARE(tax.result, FileResult::Failed);
+    QVERIFY2(tax.reason.contains(reason), qPrintable(tax.reason));
+    QCOMPARE(fixture.server.requests().contains(QStringLiteral("GET /guncelleme/vukmd.dan")),
+             fetched);
+    QCOMPARE(fixture.localFiles(), before);
+}
+
+// A write the system refuses (here a file size limit, as a full disk would) is reported in
+// the system's words.
+void UpdateRunTest::writeFailureGivesTheSystemsWords() {
+    testing::UpdateFixture fixture(*server_);
+    fixture.writeLocal(kTax, oldEntries(kTax));
+    QByteArray noise(300000, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    fixture.writeServed(kTax, {{QStringLiteral("Madde 1"), noise}});
+    const QMap<QString, QByteArray> before = fixture.localFiles();
+
+    rlimit limit{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit original = limit;
+    limit.rlim_cur = 100000;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const update::RunReport report = fixture.run(fixture.request({kTax}));
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &original), 0);
+    std::signal(SIGXFSZ, previous);
+
+    const update::FileOutcome& tax = outcomeOf(report, kTax);
+    QCOMPARE(tax.result, FileResult::Failed);
+    QVERIFY2(tax.reason.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(tax.reason));
+    QCOMPARE(fixture.localFiles(), before);
 }
 
 void UpdateRunTest::closedPortEndsTheRunWithoutShowingTheUserInfo() {

@@ -17,6 +17,9 @@ runs: {"name.dan": "404"} or {"name.dan": {"fault": "slow", "delay": 3}}.
   loop      HEAD and GET are redirected to their own address, again and again
   mismatch  HEAD announces one byte more than GET sends
   slow      GET sends headers and half the body, waits `delay` seconds, then the rest
+  trickle   GET sends the body one byte every `interval` seconds (default 0.05)
+  huge      HEAD announces 10^15 bytes
+  endless   HEAD announces no length; GET sends zeros, chunked, until the client goes
 
 The chosen port is printed alone on the first line of standard output; every request is
 appended to --log as "METHOD PATH".
@@ -46,6 +49,11 @@ class Server(http.server.ThreadingHTTPServer):
         self.faults_path = faults_path
         self.log_path = log_path
         self.log_lock = threading.Lock()
+
+    def handle_error(self, request, client_address):
+        # A client that goes mid-answer (a stop, a refused body) is no fault of the server's.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
 
     def fault_for(self, name):
         if not self.faults_path or not os.path.exists(self.faults_path):
@@ -126,6 +134,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Transfer-Encoding", "chunked")
         elif kind == "mismatch" and not send_body:
             self.send_header("Content-Length", str(len(body) + 1))
+        elif kind == "huge" and not send_body:
+            self.send_header("Content-Length", str(10**15))
+        elif kind == "endless":
+            self.send_header("Transfer-Encoding", "chunked")
         else:
             self.send_header("Content-Length", str(len(body)))
         self.end_headers()
@@ -147,6 +159,21 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
             self.connection.close()
             self.close_connection = True
+        elif kind == "endless":
+            zeros = bytes(65536)
+            try:
+                while True:
+                    self.wfile.write(b"%x\r\n" % len(zeros) + zeros + b"\r\n")
+            except OSError:
+                self.close_connection = True
+        elif kind == "trickle":
+            try:
+                for byte in body:
+                    self.wfile.write(bytes([byte]))
+                    self.wfile.flush()
+                    time.sleep(float(fault.get("interval", 0.05)))
+            except OSError:
+                self.close_connection = True
         elif kind == "slow":
             self.wfile.write(body[:half])
             self.wfile.flush()
