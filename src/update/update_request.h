@@ -29,10 +29,13 @@ struct UpdateRequest {
     std::chrono::milliseconds timeout = kDefaultTimeout; // without any data
     RateFloor rateFloor;
     bool checkOnly = false; // compare sizes, download nothing
+    // With a key every download must come with NAME.sig, its Ed25519 signature by that key.
+    std::optional<QByteArray> publicKey;
 };
 
-// The whole update list of the installation with each archive's password. Nothing, with
-// *error naming the setting, when the update address is unusable.
+// The whole update list of the installation with each archive's password and the update's
+// public key from the folder's pelvano.ini. Nothing, with *error naming the setting, when the
+// update address or the public key is unusable.
 std::optional<UpdateRequest> makeUpdateRequest(const QString& programFolder,
                                                const content::InstallSettings& settings,
                                                QString* error);

@@ -3,10 +3,12 @@
 #include "content/archive_lock.h"
 #include "content/atomic_file_write.h"
 #include "update/archive_contents.h"
+#include "update/archive_signature.h"
 #include "update/file_comparison.h"
 #include "update/http_fetch.h"
 #include "update/update_address.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -59,6 +61,26 @@ UpdateRun::Next unanswered(const HttpAnswer& answer, FileOutcome& outcome) {
     default:
         return UpdateRun::Next::Continue;
     }
+}
+
+// Why a copy that opens as an archive is still no genuine one: an entry stored without
+// encryption or not readable with the password (whoever answers at the update address can
+// make such an archive without knowing the password), or no documents at all where the local
+// archive has some. Empty when it may replace the local archive.
+QString notGenuine(const ArchiveContents& after, const ArchiveContents* before) {
+    if (!after.unencrypted.isEmpty())
+        return QStringLiteral("indirilen arşivin \"%1\" belgesi şifrelenmemiş; arşiv kabul "
+                              "edilmedi")
+            .arg(after.unencrypted.first());
+    if (!after.unreadable.isEmpty())
+        return QStringLiteral("indirilen arşivin \"%1\" belgesi açılamadı (şifre yanlış ya da "
+                              "veri bozuk)")
+            .arg(after.unreadable.first());
+    if (after.titles.isEmpty() && before && !before->titles.isEmpty())
+        return QStringLiteral("indirilen arşivde hiç belge yok (yerel arşivde %1 belge var); "
+                              "arşiv kabul edilmedi")
+            .arg(before->titles.size());
+    return {};
 }
 
 } // namespace
@@ -171,6 +193,8 @@ UpdateRun::Next UpdateRun::download(HttpFetch& fetch, int index, FileOutcome& ou
                  QStringLiteral("geçici dosyaya yazılamadı: %1").arg(copy.device().errorString()));
         return Next::Continue;
     }
+    if (const std::optional<Next> refused = checkSignature(fetch, outcome, copy.device()))
+        return *refused;
     // The copy has no name of its own until it is committed; the descriptor's path reads it.
     const QString copyPath = QStringLiteral("/proc/self/fd/%1").arg(copy.device().handle());
     const content::ArchivePassword& password = request_.files.at(index).password;
@@ -179,18 +203,16 @@ UpdateRun::Next UpdateRun::download(HttpFetch& fetch, int index, FileOutcome& ou
         failWith(outcome, QStringLiteral("indirilen dosya bir arşiv olarak açılamadı"));
         return Next::Continue;
     }
-    if (!after->unreadable.isEmpty()) {
-        failWith(outcome, QStringLiteral("indirilen arşivin \"%1\" belgesi açılamadı (şifre "
-                                         "yanlış ya da veri bozuk)")
-                              .arg(after->unreadable.first()));
-        return Next::Continue;
-    }
     if (get.received == outcome.localSize && sameBytes(copy.device(), path)) {
         outcome.result = FileResult::Unchanged;
         return Next::Continue;
     }
     const std::optional<ArchiveContents> before =
         outcome.localSize > 0 ? readArchiveContents(path, password, &error) : std::nullopt;
+    if (const QString why = notGenuine(*after, before ? &*before : nullptr); !why.isEmpty()) {
+        failWith(outcome, why);
+        return Next::Continue;
+    }
     if (!copy.commit(&error)) {
         failWith(outcome, error);
         return Next::Continue;
@@ -198,6 +220,44 @@ UpdateRun::Next UpdateRun::download(HttpFetch& fetch, int index, FileOutcome& ou
     outcome.result = FileResult::Updated;
     outcome.changes = compareContents(before ? &*before : nullptr, *after);
     return Next::Continue;
+}
+
+std::optional<UpdateRun::Next> UpdateRun::checkSignature(HttpFetch& fetch, FileOutcome& outcome,
+                                                         QFile& copy) {
+    if (!request_.publicKey)
+        return std::nullopt;
+    const QString name = outcome.name + QLatin1String(kSignatureSuffix);
+    QBuffer signature;
+    signature.open(QIODevice::WriteOnly);
+    const HttpAnswer answer =
+        fetch.get(updateFileUrl(request_.base, name), signature, kSignatureBytes, {});
+    if (answer.outcome != HttpAnswer::Outcome::Done || answer.status != 200) {
+        const Next next = answer.outcome == HttpAnswer::Outcome::Done ? Next::Continue
+                                                                      : unanswered(answer, outcome);
+        failWith(outcome,
+                 QStringLiteral("imza dosyası %1 alınamadı: %2")
+                     .arg(name, answer.outcome == HttpAnswer::Outcome::Done
+                                    ? QStringLiteral("sunucu %1 yanıtı verdi").arg(answer.status)
+                                    : answer.reason));
+        return next;
+    }
+    // The copy is read where it lies: it is bounded, but may be far larger than a document.
+    const qint64 size = copy.size();
+    const uchar* bytes = size > 0 ? copy.map(0, size) : nullptr;
+    if (!bytes) {
+        failWith(outcome, QStringLiteral("indirilen dosya okunamadı: %1").arg(copy.errorString()));
+        return Next::Continue;
+    }
+    const bool matches =
+        signatureMatches(signature.data(), QByteArrayView(bytes, size), *request_.publicKey);
+    copy.unmap(const_cast<uchar*>(bytes));
+    if (!matches) {
+        failWith(outcome, QStringLiteral("imza tutmuyor: dosya, pelvano.ini'deki ortak anahtarın "
+                                         "sahibinin imzaladığı arşiv değil (%1)")
+                              .arg(name));
+        return Next::Continue;
+    }
+    return std::nullopt;
 }
 
 void UpdateRun::removeLeftovers() const {

@@ -2,6 +2,7 @@
 
 #include "content/archive_lock.h"
 #include "support/writable_folder.h"
+#include "update/archive_signature.h"
 #include "update/report_text.h"
 #include "update/update_job.h"
 #include "update/update_log.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -63,6 +65,11 @@ private slots:
     void boundsOfADownload_data();
     void boundsOfADownload();
     void writeFailureGivesTheSystemsWords();
+    void genuineArchivesOnly_data();
+    void genuineArchivesOnly();
+    void signatures_data();
+    void signatures();
+    void unusablePublicKeyNamesTheSetting();
     void closedPortEndsTheRunWithoutShowingTheUserInfo();
     void missingArchiveIsCreatedAndEqualSizesAreNotFetched();
     void nextRunFetchesOnlyWhatIsStillDifferent();
@@ -226,6 +233,112 @@ void UpdateRunTest::writeFailureGivesTheSystemsWords() {
     QVERIFY2(tax.reason.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
              qPrintable(tax.reason));
     QCOMPARE(fixture.localFiles(), before);
+}
+
+void UpdateRunTest::genuineArchivesOnly_data() {
+    QTest::addColumn<QString>("served");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("empty ZIP") << "empty"
+                               << "hiç belge yok (yerel arşivde 2 belge var)";
+    QTest::newRow("no entry encrypted") << "plain"
+                                        << "\"Madde 1\" belgesi şifrelenmemiş";
+    QTest::newRow("one entry not encrypted") << "mixed"
+                                             << "\"Madde 9\" belgesi şifrelenmemiş";
+}
+
+// Whoever answers at the update address, without the password, cannot empty an archive or
+// put documents of their own into it.
+void UpdateRunTest::genuineArchivesOnly() {
+    QFETCH(QString, served);
+    QFETCH(QString, reason);
+    testing::UpdateFixture fixture(*server_);
+    fixture.writeLocal(kTax, oldEntries(kTax));
+    const QString path = QDir(fixture.server.root()).filePath(kTax);
+    if (served == QLatin1String("empty")) {
+        QFile empty(path);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.write(QByteArray("PK\x05\x06") + QByteArray(18, '\0'));
+    } else {
+        if (served == QLatin1String("mixed"))
+            fixture.writeServed(kTax, newEntries(kTax));
+        const char* script = "import sys, zipfile\n"
+                             "with zipfile.ZipFile(sys.argv[1], sys.argv[2], zipfile.ZIP_DEFLATED) "
+                             "as z:\n"
+                             "    z.writestr(sys.argv[3], 'sunucunun kendi metni')\n";
+        const bool mixed = served == QLatin1String("mixed");
+        QCOMPARE(QProcess::execute(QStringLiteral("python3"),
+                                   {QStringLiteral("-c"), QString::fromLatin1(script), path,
+                                    mixed ? QStringLiteral("a") : QStringLiteral("w"),
+                                    mixed ? QStringLiteral("Madde 9") : QStringLiteral("Madde 1")}),
+                 0);
+    }
+    const QMap<QString, QByteArray> before = fixture.localFiles();
+
+    const update::RunReport report = fixture.run(fixture.request({kTax}));
+
+    const update::FileOutcome& tax = outcomeOf(report, kTax);
+    QCOMPARE(tax.result, FileResult::Failed);
+    QVERIFY2(tax.reason.contains(reason), qPrintable(tax.reason));
+    QCOMPARE(fixture.localFiles(), before);
+}
+
+void UpdateRunTest::signatures_data() {
+    QTest::addColumn<QString>("signature");
+    QTest::addColumn<bool>("updates");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("signed") << "good" << true << "";
+    QTest::newRow("no signature") << "missing" << false
+                                  << "imza dosyası vukmd.dan.sig alınamadı: sunucu 404";
+    QTest::newRow("signed by another key") << "other key" << false << "imza tutmuyor";
+    QTest::newRow("signature of the old copy") << "old copy" << false << "imza tutmuyor";
+    QTest::newRow("longer than a signature") << "long" << false << "uzun";
+}
+
+// With a public key in pelvano.ini a copy replaces the archive only beside its signature by
+// the matching secret key, over exactly its bytes.
+void UpdateRunTest::signatures() {
+    QFETCH(QString, signature);
+    QFETCH(bool, updates);
+    QFETCH(QString, reason);
+    testing::UpdateFixture fixture(*server_);
+    const update::SigningKeys keys = update::makeSigningKeys();
+    fixture.setPublicKey(keys.publicKey);
+    fixture.writeLocal(kTax, oldEntries(kTax));
+    const QString served = QDir(fixture.server.root()).filePath(kTax);
+    const QString signatureFile = served + QStringLiteral(".sig");
+    if (signature == QLatin1String("old copy")) {
+        QVERIFY(QFile::copy(QDir(fixture.folder()).filePath(kTax), served));
+        fixture.signServed(kTax, keys.secretKey);
+        QVERIFY(QFile::remove(served));
+    }
+    fixture.writeServed(kTax, newEntries(kTax));
+    if (signature == QLatin1String("good") || signature == QLatin1String("long"))
+        fixture.signServed(kTax, keys.secretKey);
+    if (signature == QLatin1String("other key"))
+        fixture.signServed(kTax, update::makeSigningKeys().secretKey);
+    if (signature == QLatin1String("long")) {
+        QFile file(signatureFile);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("\n");
+    }
+    const QMap<QString, QByteArray> before = fixture.localFiles();
+
+    const update::UpdateRequest request = fixture.request({kTax});
+    QCOMPARE(request.publicKey, std::optional(keys.publicKey));
+    const update::RunReport report = fixture.run(request);
+
+    const update::FileOutcome& tax = outcomeOf(report, kTax);
+    QCOMPARE(tax.result, updates ? FileResult::Updated : FileResult::Failed);
+    QVERIFY2(tax.reason.contains(reason), qPrintable(tax.reason));
+    QCOMPARE(fixture.localFiles().value(kTax), updates ? fileBytes(served) : before.value(kTax));
+}
+
+void UpdateRunTest::unusablePublicKeyNamesTheSetting() {
+    testing::UpdateFixture fixture(*server_);
+    fixture.setPublicKey("kısa");
+    QString error;
+    QVERIFY(!update::makeUpdateRequest(fixture.folder(), fixture.settings(), &error));
+    QVERIFY2(error.contains(QStringLiteral("[Update] PublicKey")), qPrintable(error));
 }
 
 void UpdateRunTest::closedPortEndsTheRunWithoutShowingTheUserInfo() {
