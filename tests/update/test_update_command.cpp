@@ -2,6 +2,7 @@
 
 #include "content/catalogue.h"
 #include "tools/tool_process.h"
+#include "update/archive_signature.h"
 #include "update/update_log.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -34,6 +36,7 @@ private slots:
     void logThatIsNoRegularFile_data();
     void logThatIsNoRegularFile();
     void killsLeaveTheLogWhole();
+    void keysMadeAndArchivesSignedByTheTool();
 
 private:
     // Every archive of the update list, the same locally and on the server.
@@ -198,6 +201,51 @@ void UpdateCommandTest::killsLeaveTheLogWhole() {
     QVERIFY2(files.filter(QStringLiteral(".pelvano-tmp-")).isEmpty(), qPrintable(files.join(u' ')));
     QVERIFY(fileBytes(log).startsWith("=== "));
     QVERIFY(fileBytes(log).size() <= update::kMaxLogBytes);
+}
+
+// The editors' keygen and sign, and an update that checks what they signed.
+void UpdateCommandTest::keysMadeAndArchivesSignedByTheTool() {
+    testing::UpdateFixture fixture(*server_);
+    prepareEqualLibrary(fixture);
+    QTemporaryDir editor;
+    const QString key = editor.filePath(QStringLiteral("imza.key"));
+    ToolRun run = runTool({.arguments = {QStringLiteral("keygen"), key}});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.standardOutput.startsWith("PublicKey="));
+    const auto publicKey = update::keyFromText(QString::fromLatin1(run.standardOutput.mid(10)),
+                                               update::kPublicKeyBytes);
+    QVERIFY(publicKey);
+    struct stat keyStatus {};
+    QCOMPARE(::stat(QFile::encodeName(key).constData(), &keyStatus), 0);
+    QCOMPARE(keyStatus.st_mode & 0777, 0600u);
+    const QByteArray keyBytes = fileBytes(key);
+    run = runTool({.arguments = {QStringLiteral("keygen"), key}});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.standardError.contains("never overwritten"));
+    QCOMPARE(fileBytes(key), keyBytes);
+
+    fixture.writeServed(kTax, {{QStringLiteral("Belge"), "imzalı yeni metin"}});
+    fixture.writeServed(kCompany, {{QStringLiteral("Belge"), "imzasız yeni metin"}});
+    const QString served = QDir(fixture.server.root()).filePath(kTax);
+    run = runTool({.arguments = {QStringLiteral("sign"), key, served}});
+    QVERIFY2(run.exitCode == 0, run.standardError);
+    QVERIFY(update::signatureMatches(fileBytes(served + QStringLiteral(".sig")), fileBytes(served),
+                                     *publicKey));
+
+    QFile damaged(editor.filePath(QStringLiteral("bozuk.key")));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(keyBytes).replace("SecretKey=", "SecretKey=AAAA"));
+    damaged.close();
+    run = runTool({.arguments = {QStringLiteral("sign"), damaged.fileName(), served}});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.standardError.contains("no signing key"));
+
+    fixture.setPublicKey(*publicKey);
+    run = update(fixture);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.standardOutput.contains("vukmd.dan (yerel"));
+    QCOMPARE(fileBytes(QDir(fixture.folder()).filePath(kTax)), fileBytes(served));
+    QVERIFY(run.standardOutput.contains("as.dan: imza dosyası as.dan.sig alınamadı"));
 }
 
 QTEST_GUILESS_MAIN(UpdateCommandTest)

@@ -20,7 +20,7 @@ QByteArray fileBytes(const QString& path) {
 } // namespace
 
 // scripts/update-server as a user runs it: on the demo library, then the library updated from
-// it with pelvano-dan.
+// it with pelvano-dan, every archive checked against its signature.
 class UpdateServerScriptTest : public QObject {
     Q_OBJECT
 private slots:
@@ -80,6 +80,9 @@ void UpdateServerScriptTest::servedDocumentsAreCodePage1254() {
         runTool({.arguments = {QStringLiteral("--library"), library_, QStringLiteral("update")}});
     QVERIFY2(update.exitCode == 0, update.standardOutput.left(3000) + update.standardError);
     QVERIFY(update.standardOutput.contains("Eklenen: Güncelleme Duyurusu"));
+    // Signed by the script's key, which it named in the library's settings.
+    QVERIFY(
+        fileBytes(QDir(library_).filePath(QStringLiteral("pelvano.ini"))).contains("\nPublicKey="));
 
     const QString archive = QDir(library_).filePath(QStringLiteral("vukmd.dan"));
     const ToolRun text =
