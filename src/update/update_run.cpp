@@ -5,6 +5,7 @@
 #include "update/archive_contents.h"
 #include "update/archive_signature.h"
 #include "update/file_comparison.h"
+#include "update/file_signature.h"
 #include "update/http_fetch.h"
 #include "update/update_address.h"
 
@@ -241,17 +242,14 @@ std::optional<UpdateRun::Next> UpdateRun::checkSignature(HttpFetch& fetch, FileO
                                     : answer.reason));
         return next;
     }
-    // The copy is read where it lies: it is bounded, but may be far larger than a document.
-    const qint64 size = copy.size();
-    const uchar* bytes = size > 0 ? copy.map(0, size) : nullptr;
-    if (!bytes) {
-        failWith(outcome, QStringLiteral("indirilen dosya okunamadı: %1").arg(copy.errorString()));
+    QString error;
+    const std::optional<bool> matches =
+        fileMatchesSignature(copy, signature.data(), *request_.publicKey, &error);
+    if (!matches) {
+        failWith(outcome, QStringLiteral("indirilen dosya okunamadı: %1").arg(error));
         return Next::Continue;
     }
-    const bool matches =
-        signatureMatches(signature.data(), QByteArrayView(bytes, size), *request_.publicKey);
-    copy.unmap(const_cast<uchar*>(bytes));
-    if (!matches) {
+    if (!*matches) {
         failWith(outcome, QStringLiteral("imza tutmuyor: dosya, pelvano.ini'deki ortak anahtarın "
                                          "sahibinin imzaladığı arşiv değil (%1)")
                               .arg(name));

@@ -7,6 +7,7 @@
 #include "content/saved_file.h"
 #include "update/archive_signature.h"
 #include "update/download_bounds.h"
+#include "update/file_signature.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,16 +96,13 @@ bool signArchive(const QString& archive, const QByteArray& secretKey) {
                        .arg(update::kMaxDownloadBytes));
         return false;
     }
-    const uchar* bytes = opened.map(0, size);
-    if (!bytes) {
-        printError(
-            QStringLiteral("%1 cannot be read: %2").arg(shown(archive), opened.errorString()));
+    const std::optional<QByteArray> signature = update::signFile(opened, secretKey, &reason);
+    if (!signature) {
+        printError(QStringLiteral("%1 cannot be read: %2").arg(shown(archive), reason));
         return false;
     }
-    const QByteArray signature = update::signatureOf(QByteArrayView(bytes, size), secretKey);
-    opened.unmap(const_cast<uchar*>(bytes));
     const QString signatureFile = archive + QLatin1String(update::kSignatureSuffix);
-    if (!content::saveWholeFile(signatureFile, signature, &reason)) {
+    if (!content::saveWholeFile(signatureFile, *signature, &reason)) {
         printError(QStringLiteral("%1 cannot be written: %2").arg(shown(signatureFile), reason));
         return false;
     }
