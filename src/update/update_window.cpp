@@ -32,6 +32,7 @@ const QColor kBackground(46, 83, 114);
 const QColor kText(210, 255, 249);
 // Room a status panel takes around its text: frame, margins and the bar's spacing.
 constexpr int kPanelPadding = 24;
+constexpr int kSideMargin = 8;
 
 QPushButton* boldButton(const char* objectName, const char* text, QWidget* parent) {
     auto* button = new QPushButton(QString::fromUtf8(text), parent);
@@ -48,7 +49,8 @@ std::pair<int, int> statusPanelWidths(const QFontMetrics& metrics, const QString
                                       const QString& second) {
     const int firstWidth = metrics.horizontalAdvance(first) + kPanelPadding;
     const int secondWidth = metrics.horizontalAdvance(second) + kPanelPadding;
-    return {firstWidth, std::max(secondWidth, UpdateWindow::kClientWidth - firstWidth)};
+    return {firstWidth,
+            std::max(secondWidth, UpdateWindow::kClientWidth - 2 * kSideMargin - firstWidth)};
 }
 
 int availableScreenWidth(const QWidget& window) {
@@ -114,7 +116,7 @@ UpdateWindow::UpdateWindow(std::optional<UpdateRequest> request, QString request
     status_->setSizeGripEnabled(false);
     status_->setPanelText(0, firstPanel);
     status_->setPanelText(1, secondPanel);
-    setFixedSize(std::clamp(firstWidth + secondWidth, int(kClientWidth),
+    setFixedSize(std::clamp(firstWidth + secondWidth + 2 * kSideMargin, int(kClientWidth),
                             std::max(int(kClientWidth), availableScreenWidth(*this))),
                  kClientHeight);
 
@@ -125,7 +127,7 @@ UpdateWindow::UpdateWindow(std::optional<UpdateRequest> request, QString request
     buttons->addStretch();
     buttons->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 6, 8, 0);
+    layout->setContentsMargins(kSideMargin, 6, kSideMargin, 0);
     layout->addWidget(title);
     layout->addWidget(instruction_, 1);
     layout->addWidget(report_, 1);
