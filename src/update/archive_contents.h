@@ -20,7 +20,8 @@ struct ArchiveContents {
     };
     QStringList titles; // in directory order
     QHash<QString, Entry> entries;
-    QStringList unreadable; // titles that did not extract with the password (or failed the CRC)
+    QStringList unreadable;  // titles that did not extract with the password (or failed the CRC)
+    QStringList unencrypted; // titles stored without encryption, which any password "opens"
 };
 
 // Reads every entry of the archive at `path` with the password. Nothing, with *error saying

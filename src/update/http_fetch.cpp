@@ -1,5 +1,7 @@
 #include "update/http_fetch.h"
 
+#include "update/update_address.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHostAddress>
@@ -46,6 +48,18 @@ QNetworkRequest makeRequest(const QUrl& url) {
     return request;
 }
 
+// A short write sets no error; writing the rest again brings the system's reason (a full
+// disk, a file size limit) into the device's errorString().
+bool writeAll(QIODevice& sink, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const qint64 written = sink.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
 bool isRedirect(const QNetworkReply& reply) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     return status >= 300 && status < 400 &&
@@ -87,8 +101,9 @@ struct HttpFetch::Transfer {
     qint64 received = 0;
 };
 
-HttpFetch::HttpFetch(std::chrono::milliseconds idleTimeout, const std::atomic_bool& stop)
-    : idleTimeout_(idleTimeout), stop_(stop) {
+HttpFetch::HttpFetch(std::chrono::milliseconds idleTimeout, RateFloor rateFloor,
+                     const std::atomic_bool& stop)
+    : idleTimeout_(idleTimeout), rateFloor_(rateFloor), stop_(stop) {
     manager_.setProxyFactory(new LoopbackDirectProxyFactory);
     manager_.setAutoDeleteReplies(false);
 }
@@ -120,7 +135,16 @@ HttpAnswer HttpFetch::follow(QUrl url, Transfer& transfer) {
             answer.reason = QStringLiteral("%1 yönlendirmeden fazlası").arg(kMaxRedirects);
             return answer;
         }
-        if (url.scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https")) {
+        // Only the network: a file, data or other address would read something of this
+        // machine, and a FIFO there would block the run beyond the reach of its stop.
+        const QString scheme = next.scheme().toLower();
+        if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+            answer.reason = QStringLiteral("http ya da https olmayan bir adrese yönlendirme "
+                                           "reddedildi: %1")
+                                .arg(shownAddress(next));
+            return answer;
+        }
+        if (url.scheme() == QLatin1String("https") && scheme != QLatin1String("https")) {
             answer.reason = QStringLiteral("https adresinden http adresine yönlendirme reddedildi");
             return answer;
         }
@@ -130,9 +154,13 @@ HttpAnswer HttpFetch::follow(QUrl url, Transfer& transfer) {
 
 HttpAnswer HttpFetch::await(QNetworkReply* replyPointer, Transfer& transfer, QUrl* redirect) {
     const std::unique_ptr<QNetworkReply> reply(replyPointer);
+    reply->setReadBufferSize(kReadBufferBytes);
     QEventLoop loop;
     QElapsedTimer sinceActivity;
     sinceActivity.start();
+    // The body's rate is judged over each window from the headers on.
+    QElapsedTimer sinceCheckpoint;
+    qint64 receivedAtCheckpoint = 0;
     const auto refuse = [&](const QString& reason) {
         transfer.refusal = reason;
         reply->abort();
@@ -140,6 +168,10 @@ HttpAnswer HttpFetch::await(QNetworkReply* replyPointer, Transfer& transfer, QUr
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
         transfer.headers = true;
         sinceActivity.restart();
+        if (!sinceCheckpoint.isValid()) {
+            sinceCheckpoint.start();
+            receivedAtCheckpoint = transfer.received;
+        }
     });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
         sinceActivity.restart();
@@ -151,7 +183,7 @@ HttpAnswer HttpFetch::await(QNetworkReply* replyPointer, Transfer& transfer, QUr
                        .arg(transfer.limit));
             return;
         }
-        if (transfer.sink->write(bytes) != bytes.size()) {
+        if (!writeAll(*transfer.sink, bytes)) {
             refuse(
                 QStringLiteral("geçici dosyaya yazılamadı: %1").arg(transfer.sink->errorString()));
             return;
@@ -170,8 +202,24 @@ HttpAnswer HttpFetch::await(QNetworkReply* replyPointer, Transfer& transfer, QUr
             return;
         transfer.stopped = stop_.load();
         transfer.idle = !transfer.stopped && sinceActivity.elapsed() >= idleTimeout_.count();
-        if (transfer.stopped || transfer.idle)
+        if (transfer.stopped || transfer.idle) {
             reply->abort();
+            return;
+        }
+        if (!transfer.sink || !sinceCheckpoint.isValid() ||
+            sinceCheckpoint.elapsed() < rateFloor_.window.count())
+            return;
+        const qint64 arrived = transfer.received - receivedAtCheckpoint;
+        if (arrived < rateFloor_.bytesPerWindow()) {
+            refuse(QStringLiteral("aktarım çok yavaş: son %1 saniyede %2 bayt geldi, en az "
+                                  "saniyede %3 bayt gerekir")
+                       .arg(sinceCheckpoint.elapsed() / 1000.0, 0, 'f', 1)
+                       .arg(arrived)
+                       .arg(rateFloor_.bytesPerSecond));
+            return;
+        }
+        sinceCheckpoint.restart();
+        receivedAtCheckpoint = transfer.received;
     });
     poll.start();
     if (!reply->isFinished())

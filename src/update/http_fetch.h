@@ -1,5 +1,7 @@
 #pragma once
 
+#include "update/download_bounds.h"
+
 #include <QNetworkAccessManager>
 #include <QString>
 #include <QUrl>
@@ -31,14 +33,17 @@ struct HttpAnswer {
 
 // Blocking HEAD and GET for the update's worker thread, which owns this object and its
 // network manager. Each request runs a local event loop on that thread (the thread has no
-// other), polls the stop flag and gives up when nothing arrives for `idleTimeout`. Requests
-// ask for the identity encoding, bypass caches, follow at most 5 redirects (never from https
-// to http) and use the system proxy, except for loopback addresses.
+// other), polls the stop flag and gives up when nothing arrives for `idleTimeout`; a body also
+// when it comes slower than `rateFloor`. At most kReadBufferBytes of a body wait in memory.
+// Requests ask for the identity encoding, bypass caches, follow at most 5 redirects, each to an
+// http or https address and never from https to http, and use the system proxy, except for loopback
+// addresses.
 class HttpFetch {
 public:
     using Progress = std::function<void(qint64 received, qint64 total)>;
 
-    HttpFetch(std::chrono::milliseconds idleTimeout, const std::atomic_bool& stop);
+    HttpFetch(std::chrono::milliseconds idleTimeout, RateFloor rateFloor,
+              const std::atomic_bool& stop);
     HttpFetch(const HttpFetch&) = delete;
     HttpFetch& operator=(const HttpFetch&) = delete;
 
@@ -48,13 +53,15 @@ public:
 
 private:
     struct Transfer;
-    // The request and the redirects it meets, at most 5, never from https to http.
+    // The request and the redirects it meets, at most 5, only to http and https addresses,
+    // never from https to http.
     HttpAnswer follow(QUrl url, Transfer& transfer);
     // One request to its end; *redirect is set when the answer is a redirect to follow.
     HttpAnswer await(QNetworkReply* reply, Transfer& transfer, QUrl* redirect);
     HttpAnswer classify(QNetworkReply* reply, const Transfer& transfer) const;
 
     std::chrono::milliseconds idleTimeout_;
+    RateFloor rateFloor_;
     const std::atomic_bool& stop_;
     QNetworkAccessManager manager_;
 };

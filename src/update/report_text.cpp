@@ -62,6 +62,48 @@ QString summaryText(const RunReport& report) {
         .arg(report.count(FileResult::Differs));
 }
 
+QString overviewText(const RunReport& report) {
+    const qsizetype updated = report.count(FileResult::Updated);
+    const qsizetype unchanged = report.count(FileResult::Unchanged);
+    const qsizetype failed = report.count(FileResult::Failed);
+    const qsizetype differs = report.count(FileResult::Differs);
+    const qsizetype untried = report.count(FileResult::NotTried);
+    if (untried == report.files.size())
+        return {};
+    if (unchanged == report.files.size())
+        return QStringLiteral(
+                   "Bütün arşivler zaten güncel (%1 arşiv); hiçbir dosya değiştirilmedi.\n")
+            .arg(unchanged);
+    QStringList counts{QStringLiteral("%1 arşiv güncellendi").arg(updated),
+                       QStringLiteral("%1 arşiv zaten güncel").arg(unchanged),
+                       QStringLiteral("%1 arşiv güncellenemedi").arg(failed)};
+    if (differs > 0)
+        counts << QStringLiteral("%1 arşivin sunucudaki kopyası farklı").arg(differs);
+    if (untried > 0)
+        counts << QStringLiteral("%1 arşiv denenmedi").arg(untried);
+    QString text = counts.join(QStringLiteral(", ")) + QStringLiteral(".\n");
+    if (updated > 0) {
+        qsizetype added = 0, removed = 0, changed = 0;
+        for (const FileOutcome& file : report.files) {
+            added += file.changes.added.size();
+            removed += file.changes.removed.size();
+            changed += file.changes.changed.size();
+        }
+        text += QStringLiteral("Belgeler: %1 eklendi, %2 kaldırıldı, %3 değişti.\n")
+                    .arg(added)
+                    .arg(removed)
+                    .arg(changed);
+    }
+    if (failed > 0) {
+        text += QStringLiteral("Güncellenemeyen arşivler:\n");
+        for (const FileOutcome& file : report.files) {
+            if (file.result == FileResult::Failed)
+                text += QStringLiteral("    %1: %2\n").arg(file.name, file.reason);
+        }
+    }
+    return text;
+}
+
 QString fileLines(const RunReport& report) {
     QString text;
     for (const FileOutcome& file : report.files) {
@@ -91,13 +133,12 @@ QString changesText(const RunReport& report) {
 }
 
 QString reportText(const RunReport& report) {
-    QString text = summaryText(report) + u'\n';
-    text += QStringLiteral("Adres: %1\n").arg(report.address);
-    text += fileLines(report);
+    QString text = summaryText(report) + u'\n' + overviewText(report);
     const QString changes = changesText(report);
     if (!changes.isEmpty())
-        text += QStringLiteral("Değişen belgeler:\n") + changes;
-    return text;
+        text += QStringLiteral("\nDeğişen belgeler:\n") + changes;
+    text += QStringLiteral("\nAyrıntılar\nAdres: %1\n").arg(report.address);
+    return text + fileLines(report);
 }
 
 } // namespace pelvano::update

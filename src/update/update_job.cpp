@@ -100,13 +100,13 @@ void UpdateJob::runOnWorker() {
     connect(&run, &UpdateRun::bytesReceived, this, &UpdateJob::bytesReceived);
     connect(&run, &UpdateRun::fileFinished, this, &UpdateJob::fileFinished);
     report_ = run.run();
-}
-
-void UpdateJob::runEnded() {
     QString error;
     if (!appendRunToLog(request_.programFolder, QDateTime::currentDateTime(), reportText(report_),
                         &error))
-        qCWarning(lcUpdate) << "The update log cannot be written:" << error;
+        qCWarning(lcUpdate).noquote() << "The update log cannot be written:" << error;
+}
+
+void UpdateJob::runEnded() {
     lock_.reset();
     worker_->wait();
     worker_.reset();

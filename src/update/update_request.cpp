@@ -2,6 +2,7 @@
 
 #include "content/catalogue.h"
 #include "content/update_file_role.h"
+#include "update/public_key_setting.h"
 #include "update/update_address.h"
 
 namespace pelvano::update {
@@ -12,9 +13,16 @@ std::optional<UpdateRequest> makeUpdateRequest(const QString& programFolder,
     const std::optional<QUrl> base = updateBaseUrl(settings.updateBaseAddress(), error);
     if (!base)
         return std::nullopt;
+    PublicKeySetting key = readPublicKeySetting(programFolder);
+    if (!key.error.isEmpty()) {
+        if (error)
+            *error = key.error;
+        return std::nullopt;
+    }
     UpdateRequest request;
     request.programFolder = programFolder;
     request.base = *base;
+    request.publicKey = std::move(key.key);
     for (const char* name : content::updateFileList()) {
         const QString fileName = QString::fromLatin1(name);
         // Every name of the list is read by a section; the start page's password is the

@@ -2,6 +2,7 @@
 
 #include "content/archive_password.h"
 #include "content/install_settings.h"
+#include "update/download_bounds.h"
 #include "update/update_report.h"
 
 #include <QString>
@@ -24,13 +25,17 @@ struct UpdateRequest {
 
     QString programFolder;
     QUrl base;
-    std::vector<UpdateFile> files; // in download order
-    std::chrono::milliseconds timeout = kDefaultTimeout;
+    std::vector<UpdateFile> files;                       // in download order
+    std::chrono::milliseconds timeout = kDefaultTimeout; // without any data
+    RateFloor rateFloor;
     bool checkOnly = false; // compare sizes, download nothing
+    // With a key every download must come with NAME.sig, its Ed25519 signature by that key.
+    std::optional<QByteArray> publicKey;
 };
 
-// The whole update list of the installation with each archive's password. Nothing, with
-// *error naming the setting, when the update address is unusable.
+// The whole update list of the installation with each archive's password and the update's
+// public key from the folder's pelvano.ini. Nothing, with *error naming the setting, when the
+// update address or the public key is unusable.
 std::optional<UpdateRequest> makeUpdateRequest(const QString& programFolder,
                                                const content::InstallSettings& settings,
                                                QString* error);

@@ -3,18 +3,48 @@
 #include "content/archive_lock.h"
 #include "content/atomic_file_write.h"
 #include "update/archive_contents.h"
+#include "update/archive_signature.h"
 #include "update/file_comparison.h"
+#include "update/file_signature.h"
 #include "update/http_fetch.h"
 #include "update/update_address.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 namespace pelvano::update {
 
 namespace {
 
-constexpr qint64 kUnsizedLimit = qint64(1) << 30;
+constexpr std::chrono::milliseconds kLockStep{100};
+
+// The archive's lock, waited for in short steps so that a stop acts at once; nothing with
+// *error, or with *stopped set, when it cannot be had.
+std::unique_ptr<content::ArchiveLock> lockArchive(const QString& path, const std::atomic_bool& stop,
+                                                  bool* stopped, QString* error) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QElapsedTimer attempt;
+        attempt.start();
+        auto lock = content::ArchiveLock::acquire(path, error, kLockStep);
+        // An attempt that ends before its step was refused for another reason than a writer
+        // holding the lock.
+        if (lock || attempt.elapsed() < kLockStep.count())
+            return lock;
+        if ((*stopped = stop.load()))
+            return nullptr;
+        if (waited.elapsed() >= content::ArchiveLock::kDefaultWait.count()) {
+            *error = QStringLiteral("%1 başka bir program tarafından yazılıyor (%2 saniye "
+                                    "beklendi)")
+                         .arg(QDir::toNativeSeparators(path))
+                         .arg(waited.elapsed() / 1000);
+            return nullptr;
+        }
+    }
+}
 
 void failWith(FileOutcome& outcome, const QString& reason) {
     outcome.result = FileResult::Failed;
@@ -34,6 +64,26 @@ UpdateRun::Next unanswered(const HttpAnswer& answer, FileOutcome& outcome) {
     }
 }
 
+// Why a copy that opens as an archive is still no genuine one: an entry stored without
+// encryption or not readable with the password (whoever answers at the update address can
+// make such an archive without knowing the password), or no documents at all where the local
+// archive has some. Empty when it may replace the local archive.
+QString notGenuine(const ArchiveContents& after, const ArchiveContents* before) {
+    if (!after.unencrypted.isEmpty())
+        return QStringLiteral("indirilen arşivin \"%1\" belgesi şifrelenmemiş; arşiv kabul "
+                              "edilmedi")
+            .arg(after.unencrypted.first());
+    if (!after.unreadable.isEmpty())
+        return QStringLiteral("indirilen arşivin \"%1\" belgesi açılamadı (şifre yanlış ya da "
+                              "veri bozuk)")
+            .arg(after.unreadable.first());
+    if (after.titles.isEmpty() && before && !before->titles.isEmpty())
+        return QStringLiteral("indirilen arşivde hiç belge yok (yerel arşivde %1 belge var); "
+                              "arşiv kabul edilmedi")
+            .arg(before->titles.size());
+    return {};
+}
+
 } // namespace
 
 UpdateRun::UpdateRun(const UpdateRequest& request, const std::atomic_bool& stop)
@@ -42,7 +92,7 @@ UpdateRun::UpdateRun(const UpdateRequest& request, const std::atomic_bool& stop)
 RunReport UpdateRun::run() {
     RunReport report = untriedReport(request_);
     removeLeftovers();
-    HttpFetch fetch(request_.timeout, stop_);
+    HttpFetch fetch(request_.timeout, request_.rateFloor, stop_);
     for (int index = 0; index < int(request_.files.size()); ++index) {
         if (stop_.load()) {
             report.stopped = true;
@@ -77,6 +127,14 @@ UpdateRun::Next UpdateRun::updateFile(HttpFetch& fetch, int index, FileOutcome& 
         outcome.result = FileResult::Unchanged;
         return Next::Continue;
     }
+    if (const qint64 limit = downloadLimit(outcome.localSize);
+        head.length && *head.length > limit) {
+        failWith(outcome, QStringLiteral("sunucunun bildirdiği boyut (%1 bayt) bu arşiv için üst "
+                                         "sınırı (%2 bayt) aşıyor")
+                              .arg(*head.length)
+                              .arg(limit));
+        return Next::Continue;
+    }
     if (request_.checkOnly) {
         outcome.result = FileResult::Differs;
         return Next::Continue;
@@ -89,7 +147,12 @@ UpdateRun::Next UpdateRun::download(HttpFetch& fetch, int index, FileOutcome& ou
     QString error;
     // Held from the download to the rename, so a window or a script writing the archive
     // meanwhile neither loses its change nor has this copy taken for a dead writer's.
-    const auto lock = content::ArchiveLock::acquire(path, &error);
+    bool stopped = false;
+    const auto lock = lockArchive(path, stop_, &stopped, &error);
+    if (stopped) {
+        failWith(outcome, QStringLiteral("durduruldu"));
+        return Next::Stop;
+    }
     if (!lock) {
         failWith(outcome, error);
         return Next::Continue;
@@ -100,7 +163,7 @@ UpdateRun::Next UpdateRun::download(HttpFetch& fetch, int index, FileOutcome& ou
         return Next::Continue;
     }
     const HttpAnswer get = fetch.get(updateFileUrl(request_.base, outcome.name), copy.device(),
-                                     outcome.remoteSize.value_or(kUnsizedLimit),
+                                     outcome.remoteSize.value_or(downloadLimit(outcome.localSize)),
                                      [this, index](qint64 received, qint64 total) {
                                          emit bytesReceived(index, received, total);
                                      });
@@ -131,6 +194,8 @@ UpdateRun::Next UpdateRun::download(HttpFetch& fetch, int index, FileOutcome& ou
                  QStringLiteral("geçici dosyaya yazılamadı: %1").arg(copy.device().errorString()));
         return Next::Continue;
     }
+    if (const std::optional<Next> refused = checkSignature(fetch, outcome, copy.device()))
+        return *refused;
     // The copy has no name of its own until it is committed; the descriptor's path reads it.
     const QString copyPath = QStringLiteral("/proc/self/fd/%1").arg(copy.device().handle());
     const content::ArchivePassword& password = request_.files.at(index).password;
@@ -139,18 +204,16 @@ UpdateRun::Next UpdateRun::download(HttpFetch& fetch, int index, FileOutcome& ou
         failWith(outcome, QStringLiteral("indirilen dosya bir arşiv olarak açılamadı"));
         return Next::Continue;
     }
-    if (!after->unreadable.isEmpty()) {
-        failWith(outcome, QStringLiteral("indirilen arşivin \"%1\" belgesi açılamadı (şifre "
-                                         "yanlış ya da veri bozuk)")
-                              .arg(after->unreadable.first()));
-        return Next::Continue;
-    }
     if (get.received == outcome.localSize && sameBytes(copy.device(), path)) {
         outcome.result = FileResult::Unchanged;
         return Next::Continue;
     }
     const std::optional<ArchiveContents> before =
         outcome.localSize > 0 ? readArchiveContents(path, password, &error) : std::nullopt;
+    if (const QString why = notGenuine(*after, before ? &*before : nullptr); !why.isEmpty()) {
+        failWith(outcome, why);
+        return Next::Continue;
+    }
     if (!copy.commit(&error)) {
         failWith(outcome, error);
         return Next::Continue;
@@ -158,6 +221,41 @@ UpdateRun::Next UpdateRun::download(HttpFetch& fetch, int index, FileOutcome& ou
     outcome.result = FileResult::Updated;
     outcome.changes = compareContents(before ? &*before : nullptr, *after);
     return Next::Continue;
+}
+
+std::optional<UpdateRun::Next> UpdateRun::checkSignature(HttpFetch& fetch, FileOutcome& outcome,
+                                                         QFile& copy) {
+    if (!request_.publicKey)
+        return std::nullopt;
+    const QString name = outcome.name + QLatin1String(kSignatureSuffix);
+    QBuffer signature;
+    signature.open(QIODevice::WriteOnly);
+    const HttpAnswer answer =
+        fetch.get(updateFileUrl(request_.base, name), signature, kSignatureBytes, {});
+    if (answer.outcome != HttpAnswer::Outcome::Done || answer.status != 200) {
+        const Next next = answer.outcome == HttpAnswer::Outcome::Done ? Next::Continue
+                                                                      : unanswered(answer, outcome);
+        failWith(outcome,
+                 QStringLiteral("imza dosyası %1 alınamadı: %2")
+                     .arg(name, answer.outcome == HttpAnswer::Outcome::Done
+                                    ? QStringLiteral("sunucu %1 yanıtı verdi").arg(answer.status)
+                                    : answer.reason));
+        return next;
+    }
+    QString error;
+    const std::optional<bool> matches =
+        fileMatchesSignature(copy, signature.data(), *request_.publicKey, &error);
+    if (!matches) {
+        failWith(outcome, QStringLiteral("indirilen dosya okunamadı: %1").arg(error));
+        return Next::Continue;
+    }
+    if (!*matches) {
+        failWith(outcome, QStringLiteral("imza tutmuyor: dosya, pelvano.ini'deki ortak anahtarın "
+                                         "sahibinin imzaladığı arşiv değil (%1)")
+                              .arg(name));
+        return Next::Continue;
+    }
+    return std::nullopt;
 }
 
 void UpdateRun::removeLeftovers() const {

@@ -6,12 +6,18 @@
 #include "update/report_text.h"
 #include "update/update_job.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace pelvano::update {
 
@@ -24,8 +30,9 @@ constexpr char kInstruction[] =
     "sonra 'KAPAT' tuşuyla güncelleme işleminden çıkınız.";
 const QColor kBackground(46, 83, 114);
 const QColor kText(210, 255, 249);
-constexpr int kFirstPanelWidth = 250;
-constexpr int kSecondPanelWidth = UpdateWindow::kClientWidth - kFirstPanelWidth;
+// Room a status panel takes around its text: frame, margins and the bar's spacing.
+constexpr int kPanelPadding = 24;
+constexpr int kSideMargin = 8;
 
 QPushButton* boldButton(const char* objectName, const char* text, QWidget* parent) {
     auto* button = new QPushButton(QString::fromUtf8(text), parent);
@@ -34,6 +41,21 @@ QPushButton* boldButton(const char* objectName, const char* text, QWidget* paren
     font.setBold(true);
     button->setFont(font);
     return button;
+}
+
+// Each panel as wide as its text; the window grows past its width when the two texts need more,
+// up to the screen's width, so the version text at the end is never cut.
+std::pair<int, int> statusPanelWidths(const QFontMetrics& metrics, const QString& first,
+                                      const QString& second) {
+    const int firstWidth = metrics.horizontalAdvance(first) + kPanelPadding;
+    const int secondWidth = metrics.horizontalAdvance(second) + kPanelPadding;
+    return {firstWidth,
+            std::max(secondWidth, UpdateWindow::kClientWidth - 2 * kSideMargin - firstWidth)};
+}
+
+int availableScreenWidth(const QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() : UpdateWindow::kClientWidth;
 }
 
 QString byteProgress(const QString& file, qint64 received, qint64 total) {
@@ -52,7 +74,6 @@ UpdateWindow::UpdateWindow(std::optional<UpdateRequest> request, QString request
       requestError_(std::move(requestError)) {
     setObjectName(QStringLiteral("TForm6"));
     setWindowTitle(QString::fromUtf8(kTitle));
-    setFixedSize(kClientWidth, kClientHeight);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kBackground);
     colours.setColor(QPalette::WindowText, kText);
@@ -85,12 +106,19 @@ UpdateWindow::UpdateWindow(std::optional<UpdateRequest> request, QString request
     stop_ = boldButton("StopButton", "Durdur", this);
     stop_->hide();
     close_ = boldButton("Button3", "KAPAT", this);
-    status_ = new reading::PanelStatusBar({kFirstPanelWidth, kSecondPanelWidth}, this);
+    const QString firstPanel = settings.bannerText();
+    const QString secondPanel =
+        settings.bannerTextWithPhone() + u' ' + QString::fromUtf8(reading::kVersionText);
+    const auto [firstWidth, secondWidth] =
+        statusPanelWidths(fontMetrics(), firstPanel, secondPanel);
+    status_ = new reading::PanelStatusBar({firstWidth, secondWidth}, this);
     status_->setObjectName(QStringLiteral("StatusBar1"));
     status_->setSizeGripEnabled(false);
-    status_->setPanelText(0, settings.bannerText());
-    status_->setPanelText(1, settings.bannerTextWithPhone() + u' ' +
-                                 QString::fromUtf8(reading::kVersionText));
+    status_->setPanelText(0, firstPanel);
+    status_->setPanelText(1, secondPanel);
+    setFixedSize(std::clamp(firstWidth + secondWidth + 2 * kSideMargin, int(kClientWidth),
+                            std::max(int(kClientWidth), availableScreenWidth(*this))),
+                 kClientHeight);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(start_);
@@ -99,7 +127,7 @@ UpdateWindow::UpdateWindow(std::optional<UpdateRequest> request, QString request
     buttons->addStretch();
     buttons->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 6, 8, 0);
+    layout->setContentsMargins(kSideMargin, 6, kSideMargin, 0);
     layout->addWidget(title);
     layout->addWidget(instruction_, 1);
     layout->addWidget(report_, 1);
@@ -124,6 +152,15 @@ UpdateWindow::UpdateWindow(std::optional<UpdateRequest> request, QString request
 }
 
 UpdateWindow::~UpdateWindow() = default;
+
+void UpdateWindow::keyPressEvent(QKeyEvent* event) {
+    // The window has no title bar: Escape leaves it as KAPAT does, and only when KAPAT may.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 bool UpdateWindow::isRunning() const {
     return job_ && job_->isRunning();
@@ -160,10 +197,10 @@ void UpdateWindow::fileDone(int index, const FileOutcome& outcome) {
 }
 
 void UpdateWindow::runFinished(const RunReport& report) {
-    if (report.runError.isEmpty() && !report.stopped)
-        gauge_->setValue(gauge_->maximum());
+    // A run that went through the list stays at 100 % beneath its report; one that ended
+    // early goes back to 0.
+    gauge_->setValue(report.runError.isEmpty() && !report.stopped ? gauge_->maximum() : 0);
     dialogs_.inform(this, summaryText(report));
-    gauge_->setValue(0);
     currentFileLabel_->clear();
     if (ran_) {
         report_->setPlainText(reportText(report));

@@ -26,10 +26,12 @@ struct RunReport;
 
 // The update window TForm6: starts a run with "GÜNCELLEMEYİ BAŞLAT", shows its progress,
 // offers "Durdur" while it runs, tells the outcome and lists what was updated and which
-// documents changed. "KAPAT" reports closeRequested(); the owner deletes the window.
+// documents changed. "KAPAT" (or Escape when KAPAT is enabled) reports closeRequested(); the
+// owner deletes the window.
 class UpdateWindow final : public QWidget {
     Q_OBJECT
 public:
+    // The client area; wider when the status bar's texts need more room (up to the screen).
     static constexpr int kClientWidth = 536;
     static constexpr int kClientHeight = 218;
 
@@ -46,6 +48,9 @@ public:
 
 signals:
     void closeRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void DownLoadNewVersion1Click();

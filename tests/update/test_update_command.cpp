@@ -2,13 +2,20 @@
 
 #include "content/catalogue.h"
 #include "tools/tool_process.h"
+#include "update/archive_signature.h"
+#include "update/update_log.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace pelvano;
 using testing::fileBytes;
@@ -26,6 +33,10 @@ private slots:
     void initTestCase();
     void exitStatuses();
     void terminationStopsCleanly();
+    void logThatIsNoRegularFile_data();
+    void logThatIsNoRegularFile();
+    void killsLeaveTheLogWhole();
+    void keysMadeAndArchivesSignedByTheTool();
 
 private:
     // Every archive of the update list, the same locally and on the server.
@@ -110,6 +121,131 @@ void UpdateCommandTest::terminationStopsCleanly() {
     QCOMPARE(tool.exitCode(), 1);
     QVERIFY(tool.readAllStandardOutput().contains("durduruldu"));
     QCOMPARE(fixture.localFiles(), before);
+}
+
+void UpdateCommandTest::logThatIsNoRegularFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("directory") << "directory";
+}
+
+// The run ends, reports as usual and leaves the thing in the log's place as it was, saying why
+// nothing was logged.
+void UpdateCommandTest::logThatIsNoRegularFile() {
+    QFETCH(QString, kind);
+    testing::UpdateFixture fixture(*server_);
+    prepareEqualLibrary(fixture);
+    const QString log = QDir(fixture.folder()).filePath(QStringLiteral("guncelleme.log"));
+    const QByteArray path = QFile::encodeName(log);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    else if (kind == QLatin1String("zero"))
+        QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+    else
+        QVERIFY(QDir().mkdir(log));
+    struct stat before {};
+    QCOMPARE(::lstat(path.constData(), &before), 0);
+
+    QProcess tool;
+    tool.start(qEnvironmentVariable("PELVANO_DAN"),
+               {QStringLiteral("--library"), fixture.folder(), QStringLiteral("update")});
+    if (!tool.waitForFinished(60000)) {
+        tool.kill();
+        tool.waitForFinished();
+        QFAIL("the update did not end");
+    }
+    QCOMPARE(tool.exitCode(), 0);
+    QVERIFY(tool.readAllStandardOutput().startsWith("Yenileme Tamamlandı\n"));
+    QVERIFY(tool.readAllStandardError().contains("guncelleme.log"));
+    struct stat after {};
+    QCOMPARE(::lstat(path.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+}
+
+// Kills at random points of runs (the log near its cap, so its write takes a while) leave the
+// log whole; the next run removes what the killed ones left.
+void UpdateCommandTest::killsLeaveTheLogWhole() {
+    testing::UpdateFixture fixture(*server_);
+    prepareEqualLibrary(fixture);
+    const QString log = QDir(fixture.folder()).filePath(QStringLiteral("guncelleme.log"));
+    QFile grown(log);
+    QVERIFY(grown.open(QIODevice::WriteOnly));
+    for (int run = 0; run < 19; ++run)
+        grown.write("=== 2025-06-01T10:00:00\n" + QByteArray(50000, 'x') + '\n');
+    grown.close();
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(update(fixture).exitCode, 0);
+    const qint64 runMs = clock.elapsed();
+
+    for (int kill = 0; kill < 10; ++kill) {
+        QProcess tool;
+        tool.start(qEnvironmentVariable("PELVANO_DAN"),
+                   {QStringLiteral("--library"), fixture.folder(), QStringLiteral("update")});
+        QVERIFY(tool.waitForStarted());
+        QTest::qWait(int(QRandomGenerator::global()->bounded(runMs + 1)));
+        if (tool.state() != QProcess::NotRunning) {
+            tool.kill();
+            QVERIFY(tool.waitForFinished());
+        }
+        QVERIFY(fileBytes(log).startsWith("=== "));
+    }
+    // What a kill between the write and the rename leaves, should none of the kills above.
+    QFile leftover(log + QStringLiteral(".pelvano-tmp-0a1b2c"));
+    QVERIFY(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+    QCOMPARE(update(fixture).exitCode, 0);
+    const QStringList files = QDir(fixture.folder()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(files.filter(QStringLiteral(".pelvano-tmp-")).isEmpty(), qPrintable(files.join(u' ')));
+    QVERIFY(fileBytes(log).startsWith("=== "));
+    QVERIFY(fileBytes(log).size() <= update::kMaxLogBytes);
+}
+
+// The editors' keygen and sign, and an update that checks what they signed.
+void UpdateCommandTest::keysMadeAndArchivesSignedByTheTool() {
+    testing::UpdateFixture fixture(*server_);
+    prepareEqualLibrary(fixture);
+    QTemporaryDir editor;
+    const QString key = editor.filePath(QStringLiteral("imza.key"));
+    ToolRun run = runTool({.arguments = {QStringLiteral("keygen"), key}});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.standardOutput.startsWith("PublicKey="));
+    const auto publicKey = update::keyFromText(QString::fromLatin1(run.standardOutput.mid(10)),
+                                               update::kPublicKeyBytes);
+    QVERIFY(publicKey);
+    struct stat keyStatus {};
+    QCOMPARE(::stat(QFile::encodeName(key).constData(), &keyStatus), 0);
+    QCOMPARE(keyStatus.st_mode & 0777, 0600u);
+    const QByteArray keyBytes = fileBytes(key);
+    run = runTool({.arguments = {QStringLiteral("keygen"), key}});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.standardError.contains("never overwritten"));
+    QCOMPARE(fileBytes(key), keyBytes);
+
+    fixture.writeServed(kTax, {{QStringLiteral("Belge"), "imzalı yeni metin"}});
+    fixture.writeServed(kCompany, {{QStringLiteral("Belge"), "imzasız yeni metin"}});
+    const QString served = QDir(fixture.server.root()).filePath(kTax);
+    run = runTool({.arguments = {QStringLiteral("sign"), key, served}});
+    QVERIFY2(run.exitCode == 0, run.standardError);
+    QVERIFY(update::signatureMatches(fileBytes(served + QStringLiteral(".sig")), fileBytes(served),
+                                     *publicKey));
+
+    QFile damaged(editor.filePath(QStringLiteral("bozuk.key")));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(keyBytes).replace("SecretKey=", "SecretKey=AAAA"));
+    damaged.close();
+    run = runTool({.arguments = {QStringLiteral("sign"), damaged.fileName(), served}});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.standardError.contains("no signing key"));
+
+    fixture.setPublicKey(*publicKey);
+    run = update(fixture);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.standardOutput.contains("vukmd.dan (yerel"));
+    QCOMPARE(fileBytes(QDir(fixture.folder()).filePath(kTax)), fileBytes(served));
+    QVERIFY(run.standardOutput.contains("as.dan: imza dosyası as.dan.sig alınamadı"));
 }
 
 QTEST_GUILESS_MAIN(UpdateCommandTest)

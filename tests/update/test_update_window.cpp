@@ -43,6 +43,7 @@ private slots:
     void cleanRunFromTheWindow();
     void buttonsDuringARunAndDurdur();
     void failedRunIsNotCalledComplete();
+    void escapeClosesLikeKapat();
     void launcherStaysDisabledUntilKapat();
 
 private:
@@ -77,7 +78,8 @@ void UpdateWindowTest::texts() {
     QCOMPARE(window->objectName(), QStringLiteral("TForm6"));
     QCOMPARE(window->windowTitle(), QStringLiteral("PELVANO GÜNCELLEME İŞLEMLERİ"));
     QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(window->size(), QSize(536, 218));
+    QCOMPARE(window->height(), 218);
+    QVERIFY(window->width() >= 536);
     QCOMPARE(window->palette().color(QPalette::Window), QColor(46, 83, 114));
     QCOMPARE(window->palette().color(QPalette::WindowText), QColor(210, 255, 249));
     QCOMPARE(child<QLabel>(*window, "Label1")->text(),
@@ -100,6 +102,31 @@ void UpdateWindowTest::texts() {
     QCOMPARE(status->panelText(0), fixture.settings().bannerText());
     QCOMPARE(status->panelText(1), fixture.settings().bannerTextWithPhone() +
                                        QStringLiteral("  Version: 5.6 Guncelleme: 0"));
+    for (const char* name : {"Panel0", "Panel1"}) {
+        auto* panel = child<QLabel>(*status, name);
+        QVERIFY2(panel->contentsRect().width() >=
+                     panel->fontMetrics().horizontalAdvance(panel->text()),
+                 name);
+    }
+}
+
+void UpdateWindowTest::escapeClosesLikeKapat() {
+    testing::UpdateFixture fixture(*server_);
+    const auto window = makeWindow(fixture);
+    QSignalSpy closing(window.get(), &update::UpdateWindow::closeRequested);
+    fixture.server.setFaults(
+        {{kNames.first(), QJsonObject{{QStringLiteral("fault"), QStringLiteral("slow")},
+                                      {QStringLiteral("delay"), 30}}}});
+    QTest::mouseClick(child<QPushButton>(*window, "Button1"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!child<QLabel>(*window, "CurrentFile")->text().isEmpty(), kRunMs);
+    QTest::keyClick(child<QPushButton>(*window, "StopButton"), Qt::Key_Escape);
+    QCOMPARE(closing.size(), 0);
+    QVERIFY(window->isRunning());
+
+    QTest::mouseClick(child<QPushButton>(*window, "StopButton"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs_.messages.size(), 1, kRunMs);
+    QTest::keyClick(child<QPlainTextEdit>(*window, "ReportText"), Qt::Key_Escape);
+    QCOMPARE(closing.size(), 1);
 }
 
 void UpdateWindowTest::cleanRunFromTheWindow() {
@@ -115,11 +142,17 @@ void UpdateWindowTest::cleanRunFromTheWindow() {
 
     QCOMPARE(dialogs_.messages, QStringList{QStringLiteral("Yenileme Tamamlandı")});
     QCOMPARE(gauge->maximum(), int(kNames.size()) + 3);
-    QCOMPARE(positions, QList<int>({1, 3, 4, 5, 6, 0}));
+    QCOMPARE(positions, QList<int>({1, 3, 4, 5, 6}));
+    QCOMPARE(gauge->value(), gauge->maximum());
     QCOMPARE(child<reading::PanelStatusBar>(*window, "StatusBar1")->currentMessage(),
              QStringLiteral("Bağlantı ") + fixture.server.base().toString());
     auto* report = child<QPlainTextEdit>(*window, "ReportText");
     QVERIFY(report->isVisible());
+    QVERIFY2(report->toPlainText().startsWith(QStringLiteral(
+                 "Yenileme Tamamlandı\n"
+                 "3 arşiv güncellendi, 0 arşiv zaten güncel, 0 arşiv güncellenemedi.\n"
+                 "Belgeler: 0 eklendi, 0 kaldırıldı, 3 değişti.\n")),
+             qPrintable(report->toPlainText()));
     QVERIFY(report->toPlainText().contains(QStringLiteral("vukmd.dan (yerel")));
     QVERIFY(report->toPlainText().contains(QStringLiteral("    Değişen: Belge")));
     QVERIFY(child<QPushButton>(*window, "Button1")->isEnabled());

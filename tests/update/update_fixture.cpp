@@ -2,6 +2,7 @@
 
 #include "content/content_archive.h"
 #include "content/update_file_role.h"
+#include "update/archive_signature.h"
 #include "update/update_job.h"
 
 #include <QDir>
@@ -105,6 +106,19 @@ void UpdateFixture::writeServed(const QString& name, const Entries& entries) {
     const auto role = content::updateFilePasswordRole(name);
     QVERIFY(role);
     writeArchive(QDir(server.root()).filePath(name), settings_.password(*role), entries);
+}
+
+void UpdateFixture::setPublicKey(const QByteArray& publicKey) {
+    QFile ini(QDir(folder()).filePath(QStringLiteral("pelvano.ini")));
+    QVERIFY(ini.open(QIODevice::Append));
+    ini.write("\n[Update]\nPublicKey=" + update::keyText(publicKey).toLatin1() + '\n');
+}
+
+void UpdateFixture::signServed(const QString& name, const QByteArray& secretKey) {
+    const QString path = QDir(server.root()).filePath(name);
+    QFile signature(path + QLatin1String(update::kSignatureSuffix));
+    QVERIFY(signature.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    signature.write(update::signatureOf(fileBytes(path), secretKey));
 }
 
 update::UpdateRequest UpdateFixture::request(const QStringList& names) const {

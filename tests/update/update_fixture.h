@@ -58,6 +58,10 @@ public:
 
     void writeLocal(const QString& name, const Entries& entries);
     void writeServed(const QString& name, const Entries& entries);
+    // Names the public key in the folder's pelvano.ini, as [Update] PublicKey.
+    void setPublicKey(const QByteArray& publicKey);
+    // Writes NAME.sig beside the served archive: its signature by the secret key.
+    void signServed(const QString& name, const QByteArray& secretKey);
     // A request for just these names, with their passwords, against the server.
     update::UpdateRequest request(const QStringList& names) const;
     // Runs the request to its end through an update job.

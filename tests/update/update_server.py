@@ -12,10 +12,14 @@ runs: {"name.dan": "404"} or {"name.dan": {"fault": "slow", "delay": 3}}.
   html      HEAD and GET serve an HTML page in place of the archive
   close     no Content-Length: the body ends when the connection closes
   chunked   no Content-Length: chunked transfer encoding
-  redirect  HEAD and GET are redirected to /moved/NAME, which serves the file
+  redirect  HEAD and GET are redirected to /moved/NAME, which serves the file, or to the
+            fault's "location"
   loop      HEAD and GET are redirected to their own address, again and again
   mismatch  HEAD announces one byte more than GET sends
   slow      GET sends headers and half the body, waits `delay` seconds, then the rest
+  trickle   GET sends the body one byte every `interval` seconds (default 0.05)
+  huge      HEAD announces 10^15 bytes
+  endless   HEAD announces no length; GET sends zeros, chunked, until the client goes
 
 The chosen port is printed alone on the first line of standard output; every request is
 appended to --log as "METHOD PATH".
@@ -45,6 +49,11 @@ class Server(http.server.ThreadingHTTPServer):
         self.faults_path = faults_path
         self.log_path = log_path
         self.log_lock = threading.Lock()
+
+    def handle_error(self, request, client_address):
+        # A client that goes mid-answer (a stop, a refused body) is no fault of the server's.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
 
     def fault_for(self, name):
         if not self.faults_path or not os.path.exists(self.faults_path):
@@ -90,7 +99,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if kind in ("redirect", "loop") and folder == "guncelleme":
             self.send_response(302)
             target = "/guncelleme/" if kind == "loop" else "/moved/"
-            self.send_header("Location", target + urllib.parse.quote(name))
+            self.send_header("Location", fault.get("location", target + urllib.parse.quote(name)))
             self.send_header("Content-Length", "0")
             self.end_headers()
             return
@@ -125,6 +134,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Transfer-Encoding", "chunked")
         elif kind == "mismatch" and not send_body:
             self.send_header("Content-Length", str(len(body) + 1))
+        elif kind == "huge" and not send_body:
+            self.send_header("Content-Length", str(10**15))
+        elif kind == "endless":
+            self.send_header("Transfer-Encoding", "chunked")
         else:
             self.send_header("Content-Length", str(len(body)))
         self.end_headers()
@@ -146,6 +159,21 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
             self.connection.close()
             self.close_connection = True
+        elif kind == "endless":
+            zeros = bytes(65536)
+            try:
+                while True:
+                    self.wfile.write(b"%x\r\n" % len(zeros) + zeros + b"\r\n")
+            except OSError:
+                self.close_connection = True
+        elif kind == "trickle":
+            try:
+                for byte in body:
+                    self.wfile.write(bytes([byte]))
+                    self.wfile.flush()
+                    time.sleep(float(fault.get("interval", 0.05)))
+            except OSError:
+                self.close_connection = True
         elif kind == "slow":
             self.wfile.write(body[:half])
             self.wfile.flush()

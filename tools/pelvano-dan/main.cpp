@@ -7,6 +7,7 @@
 #include "export_command.h"
 #include "replace_command.h"
 #include "search_command.h"
+#include "signing_commands.h"
 #include "tool_output.h"
 #include "update_command.h"
 
@@ -32,8 +33,8 @@ ExitStatus run(const Invocation& invocation) {
         if (handler.command == invocation.command)
             return handler.run(invocation);
     }
-    const QString usage =
-        withUpdateUsage(withReplaceUsage(withExportUsage(withSearchUsage(usageText()))));
+    const QString usage = withSigningUsage(
+        withUpdateUsage(withReplaceUsage(withExportUsage(withSearchUsage(usageText())))));
     return writeOutput(usage.toUtf8() + '\n') ? Success : Failure;
 }
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
         return runSearch(arguments);
     if (isUpdateCommand(arguments))
         return runUpdate(arguments);
+    if (isSigningCommand(arguments))
+        return runSigning(arguments);
     const auto parsed = parseArguments(arguments);
     if (const auto* problem = std::get_if<UsageProblem>(&parsed)) {
         printError(problem->message);
