@@ -29,6 +29,8 @@ add_library(pelvano_rtf_writer STATIC
   run_writer.h
   table_writer.cpp
   table_writer.h
+  view_marks.cpp
+  view_marks.h
   writer_context.cpp
   writer_context.h
 )
