@@ -11,6 +11,8 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <utility>
+
 namespace pelvano::rtf {
 namespace {
 
@@ -63,7 +65,10 @@ void DocumentSink::insertPicture(const PictureData& picture) {
 }
 
 void DocumentSink::formatBlock(const ParaState& paragraph, const CharState& state) {
-    cursor_.setBlockFormat(blockFormat(paragraph));
+    QTextBlockFormat block = blockFormat(paragraph);
+    if (std::exchange(startsPage_, false))
+        block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor_.setBlockFormat(block);
     if (cursor_.block().length() == 1)
         cursor_.setBlockCharFormat(format(state));
     joinList(paragraph);
@@ -86,11 +91,17 @@ void DocumentSink::breakBlock() {
     cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
 }
 
+void DocumentSink::startPage() {
+    startsPage_ = true;
+}
+
 void DocumentSink::openTable() {
     QTextTableFormat format;
     format.setBorder(1);
     format.setCellPadding(2);
     format.setCellSpacing(0);
+    if (std::exchange(startsPage_, false))
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     const TableShape shape =
         tablesOpened_ < tableShapes_.size() ? tableShapes_[tablesOpened_] : TableShape();
     ++tablesOpened_;

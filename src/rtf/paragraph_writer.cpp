@@ -54,7 +54,7 @@ void writeParagraphEnd(WriterContext& context, int tableDepth, ParagraphEnd end)
         context.body.controlWord(tableDepth >= 2 ? "\\nestcell" : "\\cell");
         return;
     }
-    context.body.controlWord("\\par");
+    context.body.controlWord(end == ParagraphEnd::Page ? "\\page" : "\\par");
     context.body.lineBreak();
 }
 

@@ -20,6 +20,7 @@ private slots:
     void characterFormat_data();
     void characterFormat();
     void paragraphFormat();
+    void pageBreaks();
     void bulletsAndNumbering();
     void listTable();
     void tables();
@@ -169,6 +170,33 @@ void RtfReaderDocumentTest::paragraphFormat() {
     QCOMPARE(indented.topMargin(), 8.0);
     QCOMPARE(indented.bottomMargin(), 4.0);
     QCOMPARE(document.blockCount(), 6);
+}
+
+// \\page ends its paragraph like \\par and starts the next block or table on a new page; the
+// plain text is the one \\par gives, and a break with nothing after it starts no page.
+void RtfReaderDocumentTest::pageBreaks() {
+    const QByteArray data = rtf("\\pard bir\\page iki\\par\\pard \\'fc\\'e7\\par\\page"
+                                "\\trowd\\cellx2000\\pard\\intbl h\\'fccre\\cell\\row"
+                                "\\pard son\\page}");
+    QTextDocument document;
+    QVERIFY(readDocument(data, document));
+    QCOMPARE(document.toPlainText(), "bir\niki\nüç\n\nhücre\nson");
+    QCOMPARE(document.toPlainText(), plainText(data));
+    const auto policy = [&document](const QString& text) {
+        return blockWith(document, text).blockFormat().pageBreakPolicy();
+    };
+    QCOMPARE(policy("bir"), QTextFormat::PageBreak_Auto);
+    QCOMPARE(policy("iki"), QTextFormat::PageBreak_AlwaysBefore);
+    QCOMPARE(policy("üç"), QTextFormat::PageBreak_Auto);
+    QCOMPARE(policy("son"), QTextFormat::PageBreak_Auto);
+    QTextCursor inTable(blockWith(document, "hücre"));
+    QVERIFY(inTable.currentTable());
+    QCOMPARE(inTable.currentTable()->format().pageBreakPolicy(),
+             QTextFormat::PageBreak_AlwaysBefore);
+
+    // Laid out on pages, as print, preview and PDF export lay it out.
+    document.setPageSize(QSizeF(400, 600));
+    QCOMPARE(document.pageCount(), 3);
 }
 
 void RtfReaderDocumentTest::bulletsAndNumbering() {
