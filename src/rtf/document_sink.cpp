@@ -71,20 +71,28 @@ void DocumentSink::formatBlock(const ParaState& paragraph, const CharState& stat
     cursor_.setBlockFormat(block);
     if (cursor_.block().length() == 1)
         cursor_.setBlockCharFormat(format(state));
-    joinList(paragraph);
+    // Changed after joining: joining sets the block's list, which a new block format would drop.
+    const QTextList* list = joinList(paragraph);
+    if (list && hasHangingLabel(paragraph))
+        cursor_.mergeBlockFormat(
+            hangingLabelChange(paragraph, list->format().indent() * document_.indentWidth()));
 }
 
-void DocumentSink::joinList(const ParaState& paragraph) {
+QTextList* DocumentSink::joinList(const ParaState& paragraph) {
     const QTextListFormat list = listFormat(paragraph, documentTables_);
     if (list.style() == QTextListFormat::ListStyleUndefined) {
         lists_.removeIf([](auto entry) { return !continuesAcrossParagraphs(entry.key()); });
-        return;
+        return nullptr;
     }
     const quint64 key = listKey(paragraph, list.style());
-    if (QTextList* open = lists_.value(key))
+    QTextList* open = lists_.value(key);
+    if (open) {
         open->add(cursor_.block());
-    else
-        lists_.insert(key, cursor_.createList(list));
+        return open;
+    }
+    open = cursor_.createList(list);
+    lists_.insert(key, open);
+    return open;
 }
 
 void DocumentSink::breakBlock() {

@@ -42,7 +42,8 @@ private:
     };
 
     const QTextCharFormat& format(const CharState& state);
-    void joinList(const ParaState& paragraph);
+    // The list the block has joined, null when it is no list item.
+    QTextList* joinList(const ParaState& paragraph);
     void applyColumnWidths(const OpenTable& open);
 
     QTextDocument& document_;

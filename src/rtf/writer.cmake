@@ -13,6 +13,7 @@ add_library(pelvano_rtf_writer STATIC
   font_table.h
   hyperlink_field.cpp
   hyperlink_field.h
+  hanging_label.h
   kept_group.h
   list_label_writer.cpp
   list_label_writer.h
