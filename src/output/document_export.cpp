@@ -3,6 +3,7 @@
 #include "output/export_file.h"
 #include "output/page_renderer.h"
 #include "rtf/rtf_document.h"
+#include "rtf/view_marks.h"
 
 #include <QPainter>
 #include <QTextDocument>
@@ -13,8 +14,9 @@ bool exportDocument(const QTextDocument& document, ExportFormat format, const QS
                     const ReportFrame& frame, QString* reason) {
     if (format == ExportFormat::Rtf)
         return writeFileAtomically(path, rtf::writeDocument(document), reason);
-    const PageRenderer pages(std::unique_ptr<QTextDocument>(document.clone()), frame.which,
-                             frame.texts);
+    auto copy = std::unique_ptr<QTextDocument>(document.clone());
+    rtf::removeViewMarks(*copy);
+    const PageRenderer pages(std::move(copy), frame.which, frame.texts);
     return writePdfFile(
         path, pages.pageCount(),
         [&pages](QPainter& painter, int index) { pages.paintPage(painter, index); }, reason);

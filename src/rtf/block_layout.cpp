@@ -3,11 +3,14 @@
 #include "rtf/content_sink.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pelvano::rtf {
 
 void BlockLayout::prepare(int depth) {
     depth = std::clamp(depth, 0, kMaxTableDepth);
+    if (std::exchange(pendingPage_, false))
+        sink_.startPage();
     while (int(tables_.size()) > depth)
         closeTable();
     if (!tables_.empty() && int(tables_.size()) == depth)
@@ -24,8 +27,9 @@ void BlockLayout::prepare(int depth) {
     settled_ = true;
 }
 
-void BlockLayout::endParagraph() {
+void BlockLayout::endParagraph(bool startsPage) {
     pendingBreak_ = true;
+    pendingPage_ = startsPage;
     settled_ = false;
 }
 
@@ -34,6 +38,7 @@ void BlockLayout::endCell(int level) {
         return;
     tables_.back().nextCell = true;
     pendingBreak_ = false;
+    pendingPage_ = false;
     settled_ = false;
 }
 
@@ -47,6 +52,7 @@ bool BlockLayout::endRow(int level) {
     table.nextRow = true;
     table.nextCell = false;
     pendingBreak_ = false;
+    pendingPage_ = false;
     settled_ = false;
     return true;
 }

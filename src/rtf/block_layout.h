@@ -4,7 +4,9 @@
 
 // Turns RTF's paragraph and table marks into block breaks, table openings and cell moves.
 // Breaks are made lazily, when content follows: a document's final \par makes no empty block,
-// and a table's own frame separates it from the paragraph before it.
+// and a table's own frame separates it from the paragraph before it. A page break is told to
+// the sink before the content that starts the new page; one at the end of a cell or of the
+// document starts none.
 namespace pelvano::rtf {
 
 class ContentSink;
@@ -19,7 +21,7 @@ public:
     bool isReadyFor(int depth) const { return settled_ && depth == int(tables_.size()); }
     // Makes the pending break or cell move before content at table depth `depth`.
     void prepare(int depth);
-    void endParagraph();
+    void endParagraph(bool startsPage);
     bool hasPendingBreak() const { return pendingBreak_; }
     // After prepare(level): the next content at this level goes to the next cell.
     void endCell(int level);
@@ -43,6 +45,7 @@ private:
     ContentSink& sink_;
     std::vector<OpenTable> tables_;
     bool pendingBreak_ = false;
+    bool pendingPage_ = false;
     bool settled_ = true;
 };
 

@@ -28,6 +28,8 @@ public:
     virtual void formatBlock(const ParaState&, const CharState&) {}
     // Starts a new block after the current one.
     virtual void breakBlock() = 0;
+    // The next block or table, the one the next formatBlock or openTable makes, starts a page.
+    virtual void startPage() {}
     // A table of one cell at the current position; content goes to its first cell.
     virtual void openTable() = 0;
     // Content goes to the given cell of the innermost table, which grows to hold it.

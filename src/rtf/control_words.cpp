@@ -165,7 +165,7 @@ constexpr ControlWord kWords[] = {
     {"\n", A::Paragraph},
     {"\r", A::Paragraph},
     {"sect", A::Paragraph},
-    {"page", A::Paragraph},
+    {"page", A::Paragraph, 1},
     // Tables.
     {"intbl", A::InTable},
     {"itap", A::TableDepth},

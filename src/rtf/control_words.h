@@ -37,7 +37,7 @@ enum class Action : unsigned char {
     FirstIndent,
     SpaceBefore,
     SpaceAfter,
-    Paragraph, // \par, \sect, \page
+    Paragraph, // \par, \sect, \page: `code` is 1 for \page, whose next block starts a page
     InTable,
     TableDepth,
     Cell, // `code` is 1 for \cell, 0 for \nestcell

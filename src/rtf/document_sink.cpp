@@ -11,6 +11,8 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <utility>
+
 namespace pelvano::rtf {
 namespace {
 
@@ -63,27 +65,42 @@ void DocumentSink::insertPicture(const PictureData& picture) {
 }
 
 void DocumentSink::formatBlock(const ParaState& paragraph, const CharState& state) {
-    cursor_.setBlockFormat(blockFormat(paragraph));
+    QTextBlockFormat block = blockFormat(paragraph);
+    if (std::exchange(startsPage_, false))
+        block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor_.setBlockFormat(block);
     if (cursor_.block().length() == 1)
         cursor_.setBlockCharFormat(format(state));
-    joinList(paragraph);
+    // Changed after joining: joining sets the block's list, which a new block format would drop.
+    const QTextList* list = joinList(paragraph);
+    if (list && hasHangingLabel(paragraph))
+        cursor_.mergeBlockFormat(
+            hangingLabelChange(paragraph, list->format().indent() * document_.indentWidth()));
 }
 
-void DocumentSink::joinList(const ParaState& paragraph) {
+QTextList* DocumentSink::joinList(const ParaState& paragraph) {
     const QTextListFormat list = listFormat(paragraph, documentTables_);
     if (list.style() == QTextListFormat::ListStyleUndefined) {
         lists_.removeIf([](auto entry) { return !continuesAcrossParagraphs(entry.key()); });
-        return;
+        return nullptr;
     }
     const quint64 key = listKey(paragraph, list.style());
-    if (QTextList* open = lists_.value(key))
+    QTextList* open = lists_.value(key);
+    if (open) {
         open->add(cursor_.block());
-    else
-        lists_.insert(key, cursor_.createList(list));
+        return open;
+    }
+    open = cursor_.createList(list);
+    lists_.insert(key, open);
+    return open;
 }
 
 void DocumentSink::breakBlock() {
     cursor_.insertBlock(QTextBlockFormat(), QTextCharFormat());
+}
+
+void DocumentSink::startPage() {
+    startsPage_ = true;
 }
 
 void DocumentSink::openTable() {
@@ -91,6 +108,8 @@ void DocumentSink::openTable() {
     format.setBorder(1);
     format.setCellPadding(2);
     format.setCellSpacing(0);
+    if (std::exchange(startsPage_, false))
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     const TableShape shape =
         tablesOpened_ < tableShapes_.size() ? tableShapes_[tablesOpened_] : TableShape();
     ++tablesOpened_;

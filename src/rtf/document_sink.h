@@ -29,6 +29,7 @@ public:
     void insertPicture(const PictureData& picture) override;
     void formatBlock(const ParaState& paragraph, const CharState& format) override;
     void breakBlock() override;
+    void startPage() override;
     void openTable() override;
     void enterCell(int row, int column) override;
     void endRow(const QList<int>& boundaries) override;
@@ -41,7 +42,8 @@ private:
     };
 
     const QTextCharFormat& format(const CharState& state);
-    void joinList(const ParaState& paragraph);
+    // The list the block has joined, null when it is no list item.
+    QTextList* joinList(const ParaState& paragraph);
     void applyColumnWidths(const OpenTable& open);
 
     QTextDocument& document_;
@@ -56,6 +58,7 @@ private:
     // Lists that the next list paragraph of the same kind and level continues.
     QHash<quint64, QTextList*> lists_;
     int pictures_ = 0;
+    bool startsPage_ = false;
 };
 
 } // namespace pelvano::rtf

@@ -5,6 +5,16 @@
 #include <QTextTable>
 
 namespace pelvano::rtf {
+namespace {
+
+bool startsPage(QTextFrame::iterator position) {
+    const QTextFormat::PageBreakFlags policy =
+        position.currentFrame() ? position.currentFrame()->frameFormat().pageBreakPolicy()
+                                : position.currentBlock().blockFormat().pageBreakPolicy();
+    return policy.testFlag(QTextFormat::PageBreak_AlwaysBefore);
+}
+
+} // namespace
 
 void writeFlow(WriterContext& context, QTextFrame::iterator position, int tableDepth,
                ParagraphEnd lastEnd) {
@@ -17,7 +27,9 @@ void writeFlow(WriterContext& context, QTextFrame::iterator position, int tableD
             else
                 writeFlow(context, frame->begin(), tableDepth, ParagraphEnd::Paragraph);
         } else {
-            const ParagraphEnd end = next.atEnd() ? lastEnd : ParagraphEnd::Paragraph;
+            const ParagraphEnd end = next.atEnd()       ? lastEnd
+                                     : startsPage(next) ? ParagraphEnd::Page
+                                                        : ParagraphEnd::Paragraph;
             writeParagraph(context, position.currentBlock(), tableDepth, end);
         }
         position = next;

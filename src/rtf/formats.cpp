@@ -1,5 +1,6 @@
 #include "rtf/formats.h"
 
+#include "rtf/hanging_label.h"
 #include "rtf/units.h"
 
 namespace pelvano::rtf {
@@ -75,8 +76,21 @@ QTextBlockFormat blockFormat(const ParaState& state) {
 QTextListFormat listFormat(const ParaState& state, const DocumentTables& tables) {
     QTextListFormat format;
     format.setStyle(QTextListFormat::Style(tables.listStyle(state.list)));
-    format.setIndent(state.list.level + 1);
+    // A hanging label stands in the item's own indents.
+    format.setIndent(hasHangingLabel(state) ? 0 : state.list.level + 1);
     return format;
+}
+
+bool hasHangingLabel(const ParaState& state) {
+    return state.firstIndent < 0;
+}
+
+QTextBlockFormat hangingLabelChange(const ParaState& state, qreal listIndent) {
+    QTextBlockFormat change;
+    change.setLeftMargin(twipsToPixels(state.leftIndent) - listIndent);
+    change.setTextIndent(0);
+    change.setProperty(kHangingLabelProperty, twipsToPixels(state.firstIndent));
+    return change;
 }
 
 } // namespace pelvano::rtf

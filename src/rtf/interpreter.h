@@ -93,7 +93,8 @@ private:
     void flushRun();
     const CodePage& currentPage();
 
-    void endParagraph();
+    // `startsPage`: the next block or table starts a new page.
+    void endParagraph(bool startsPage = false);
     void endCell(int level);
     void endRow(int level);
     void insertPicture();

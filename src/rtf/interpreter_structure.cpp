@@ -15,13 +15,13 @@ int pictureLength(const Token& token) {
 
 } // namespace
 
-void Interpreter::endParagraph() {
+void Interpreter::endParagraph(bool startsPage) {
     if (object_)
         objectContent();
     flushRun();
     layout_.prepare(state().paragraph.depth());
     sink_.formatBlock(state().paragraph, state().character);
-    layout_.endParagraph();
+    layout_.endParagraph(startsPage);
 }
 
 void Interpreter::endCell(int level) {

@@ -319,7 +319,7 @@ void Interpreter::paragraphProperty(Action action, int code, const Token& token)
         break;
     case Action::Paragraph:
         if (state().destination == Destination::Text)
-            endParagraph();
+            endParagraph(code == 1);
         break;
     default:
         break;

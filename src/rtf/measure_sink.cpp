@@ -62,6 +62,11 @@ void MeasureSink::breakBlock() {
     checkCaps();
 }
 
+void MeasureSink::startPage() {
+    height_ = std::ceil(height_ / kPageHeight) * kPageHeight;
+    checkCaps();
+}
+
 void MeasureSink::openTable() {
     // The table's frame separates it from the block before it.
     ++closedBlocks_;

@@ -34,6 +34,7 @@ public:
     void insertPicture(const PictureData&) override;
     void formatBlock(const ParaState& paragraph, const CharState& format) override;
     void breakBlock() override;
+    void startPage() override;
     void openTable() override;
     void enterCell(int row, int column) override;
     void closeTable() override;

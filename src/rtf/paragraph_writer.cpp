@@ -1,5 +1,6 @@
 #include "rtf/paragraph_writer.h"
 
+#include "rtf/hanging_label.h"
 #include "rtf/list_label_writer.h"
 #include "rtf/run_writer.h"
 #include "rtf/units.h"
@@ -7,6 +8,7 @@
 
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextList>
 
 namespace pelvano::rtf {
 
@@ -28,11 +30,19 @@ void writeAlignment(RtfOutput& out, Qt::Alignment alignment) {
         out.controlWord("\\qj");
 }
 
-void writeBlockProperties(WriterContext& context, const QTextBlockFormat& format) {
+void writeBlockProperties(WriterContext& context, const QTextBlock& block) {
     RtfOutput& out = context.body;
+    const QTextBlockFormat format = block.blockFormat();
     const qreal indentWidth = context.document.indentWidth();
-    writeMeasure(out, "\\fi", format.textIndent());
-    writeMeasure(out, "\\li", format.leftMargin() + format.indent() * indentWidth);
+    qreal firstIndent = format.textIndent();
+    qreal leftIndent = format.leftMargin() + format.indent() * indentWidth;
+    if (const QTextList* list = block.textList();
+        list && format.hasProperty(kHangingLabelProperty)) {
+        firstIndent += format.doubleProperty(kHangingLabelProperty);
+        leftIndent += list->format().indent() * indentWidth;
+    }
+    writeMeasure(out, "\\fi", firstIndent);
+    writeMeasure(out, "\\li", leftIndent);
     writeMeasure(out, "\\ri", format.rightMargin());
     writeMeasure(out, "\\sb", format.topMargin());
     writeMeasure(out, "\\sa", format.bottomMargin());
@@ -54,7 +64,7 @@ void writeParagraphEnd(WriterContext& context, int tableDepth, ParagraphEnd end)
         context.body.controlWord(tableDepth >= 2 ? "\\nestcell" : "\\cell");
         return;
     }
-    context.body.controlWord("\\par");
+    context.body.controlWord(end == ParagraphEnd::Page ? "\\page" : "\\par");
     context.body.lineBreak();
 }
 
@@ -62,7 +72,7 @@ void writeParagraph(WriterContext& context, const QTextBlock& block, int tableDe
                     ParagraphEnd end) {
     writeParagraphStart(context, tableDepth);
     writeListLabel(context, block);
-    writeBlockProperties(context, block.blockFormat());
+    writeBlockProperties(context, block);
     writeRuns(context, block);
     writeParagraphEnd(context, tableDepth, end);
 }

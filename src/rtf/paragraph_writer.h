@@ -6,8 +6,9 @@ namespace pelvano::rtf {
 
 struct WriterContext;
 
-// How a paragraph ends: a paragraph mark, or the end of a table cell.
-enum class ParagraphEnd { Paragraph, Cell };
+// How a paragraph ends: a paragraph mark, a page break (the next block or table starts a
+// page), or the end of a table cell.
+enum class ParagraphEnd { Paragraph, Page, Cell };
 
 // \pard with the paragraph's place: \intbl inside a table, \itapN inside a nested one.
 void writeParagraphStart(WriterContext& context, int tableDepth);

@@ -24,6 +24,7 @@ add_library(pelvano_rtf_reader STATIC
   interpreter_tables.cpp
   interpreter_text.cpp
   interpreter_words.cpp
+  hanging_label.h
   kept_group.h
   measure_sink.cpp
   measure_sink.h

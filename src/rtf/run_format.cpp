@@ -2,6 +2,7 @@
 
 #include "rtf/rtf_output.h"
 #include "rtf/units.h"
+#include "rtf/view_marks.h"
 #include "rtf/writer_context.h"
 
 #include <QTextDocument>
@@ -43,7 +44,8 @@ void writeIndex(RtfOutput& out, int from, int to, QByteArrayView word) {
 
 } // namespace
 
-RunFormat runFormatOf(const QTextCharFormat& format, WriterContext& context) {
+RunFormat runFormatOf(const QTextCharFormat& shown, WriterContext& context) {
+    const QTextCharFormat format = withoutViewMark(shown);
     const QFont font = format.font().resolve(context.document.defaultFont());
     RunFormat run;
     run.font = context.fonts.index(font);

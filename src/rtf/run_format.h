@@ -26,8 +26,9 @@ struct RunFormat {
     bool operator==(const RunFormat&) const = default;
 };
 
-// The run properties of a character format, unset ones taken from the document's font.
-RunFormat runFormatOf(const QTextCharFormat& format, WriterContext& context);
+// The run properties of a character format without its view mark, unset ones taken from the
+// document's font.
+RunFormat runFormatOf(const QTextCharFormat& shown, WriterContext& context);
 
 // Writes the control words that turn \a from into \a to, nothing for equal properties.
 void writeRunFormatChange(RtfOutput& out, const RunFormat& from, const RunFormat& to);

@@ -13,7 +13,8 @@
 //   every block, the last one included, with \par;
 // - a line break inside a paragraph (\line) is U+2028 in the block's text;
 // - bullets and numbering are QTextList items (ListDisc, ListDecimal, ...), list indent is the
-//   RTF level + 1; the block keeps its own \li, \ri and \fi;
+//   RTF level + 1; the block keeps its own \li, \ri and \fi, except for an item whose label
+//   hangs in a negative \fi (hanging_label.h);
 // - links are runs with anchorHref; pictures are QTextImageFormat whose name is the URL of a
 //   QImage document resource (QTextDocument::ImageResource).
 namespace pelvano::rtf {

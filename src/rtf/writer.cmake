@@ -13,6 +13,7 @@ add_library(pelvano_rtf_writer STATIC
   font_table.h
   hyperlink_field.cpp
   hyperlink_field.h
+  hanging_label.h
   kept_group.h
   list_label_writer.cpp
   list_label_writer.h
@@ -29,6 +30,8 @@ add_library(pelvano_rtf_writer STATIC
   run_writer.h
   table_writer.cpp
   table_writer.h
+  view_marks.cpp
+  view_marks.h
   writer_context.cpp
   writer_context.h
 )

@@ -1,6 +1,7 @@
 #include "search/highlight.h"
 
 #include "content/text_folding.h"
+#include "rtf/view_marks.h"
 #include "search/search_terms.h"
 
 #include <QColor>
@@ -113,7 +114,7 @@ QList<HighlightHit> highlightTerms(QTextDocument& document, const QStringList& t
         for (const HighlightHit& hit : hits) {
             cursor.setPosition(hit.position);
             cursor.setPosition(hit.position + hit.length, QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(formats[hit.term - 1]);
+            rtf::addViewMark(cursor, formats[hit.term - 1]);
         }
         cursor.endEditBlock();
     }

@@ -21,7 +21,8 @@ struct HighlightHit {
 // mark nothing), term 1 first, so that where occurrences overlap the later term's format
 // shows. Within one term occurrences do not overlap and adjacent ones are all marked. A mark
 // sets the term's colour and bold, and clears italic, underline and strike-out; family and
-// size stay. All marks are one edit block kept out of the undo history (disabling undo
+// size stay. The marks are view marks (rtf/view_marks.h): the document as written to RTF
+// leaves them out. All marks are one edit block kept out of the undo history (disabling undo
 // clears any history the document had) and leave the modified flag as it was. Returns the
 // marked occurrences in document order, by position and then by term.
 QList<HighlightHit> highlightTerms(QTextDocument& document, const QStringList& terms);

@@ -9,4 +9,4 @@ add_library(pelvano_search STATIC
   archive_scan.h archive_scan.cpp
 )
 target_include_directories(pelvano_search PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(pelvano_search PUBLIC pelvano_archive Qt6::Core PRIVATE pelvano_rtf_reader)
+target_link_libraries(pelvano_search PUBLIC pelvano_archive Qt6::Core PRIVATE pelvano_rtf_reader pelvano_rtf_writer)

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextList>
 #include <QTextTable>
 
@@ -20,7 +21,10 @@ private slots:
     void characterFormat_data();
     void characterFormat();
     void paragraphFormat();
+    void pageBreaks();
     void bulletsAndNumbering();
+    void hangingLabels_data();
+    void hangingLabels();
     void listTable();
     void tables();
     void pictures();
@@ -171,6 +175,33 @@ void RtfReaderDocumentTest::paragraphFormat() {
     QCOMPARE(document.blockCount(), 6);
 }
 
+// \\page ends its paragraph like \\par and starts the next block or table on a new page; the
+// plain text is the one \\par gives, and a break with nothing after it starts no page.
+void RtfReaderDocumentTest::pageBreaks() {
+    const QByteArray data = rtf("\\pard bir\\page iki\\par\\pard \\'fc\\'e7\\par\\page"
+                                "\\trowd\\cellx2000\\pard\\intbl h\\'fccre\\cell\\row"
+                                "\\pard son\\page}");
+    QTextDocument document;
+    QVERIFY(readDocument(data, document));
+    QCOMPARE(document.toPlainText(), "bir\niki\nüç\n\nhücre\nson");
+    QCOMPARE(document.toPlainText(), plainText(data));
+    const auto policy = [&document](const QString& text) {
+        return blockWith(document, text).blockFormat().pageBreakPolicy();
+    };
+    QCOMPARE(policy("bir"), QTextFormat::PageBreak_Auto);
+    QCOMPARE(policy("iki"), QTextFormat::PageBreak_AlwaysBefore);
+    QCOMPARE(policy("üç"), QTextFormat::PageBreak_Auto);
+    QCOMPARE(policy("son"), QTextFormat::PageBreak_Auto);
+    QTextCursor inTable(blockWith(document, "hücre"));
+    QVERIFY(inTable.currentTable());
+    QCOMPARE(inTable.currentTable()->format().pageBreakPolicy(),
+             QTextFormat::PageBreak_AlwaysBefore);
+
+    // Laid out on pages, as print, preview and PDF export lay it out.
+    document.setPageSize(QSizeF(400, 600));
+    QCOMPARE(document.pageCount(), 3);
+}
+
 void RtfReaderDocumentTest::bulletsAndNumbering() {
     const QByteArray bullet = "{\\pntext\\f0\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0"
                               "{\\pntxtb\\'b7}}\\fi-360\\li360 ";
@@ -198,6 +229,53 @@ void RtfReaderDocumentTest::bulletsAndNumbering() {
     QTextList* restarted = blockWith(document, "yeni").textList();
     QVERIFY(restarted && restarted != bullets);
     QCOMPARE(blockWith(document, "bir").blockFormat().leftMargin(), 24.0);
+}
+
+void RtfReaderDocumentTest::hangingLabels_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("written");
+    const QByteArray bullet = "{\\pntext\\f0\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0"
+                              "{\\pntxtb\\'b7}}";
+    const QByteArray number = "{\\pntext\\f0 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec{\\pntxta.}}";
+    QTest::newRow("rich-edit bullet")
+        << "\\pard" + bullet + "\\fi-720\\li720 " << QByteArray("\\fi-720\\li720");
+    QTest::newRow("number, label narrower than a list indent")
+        << "\\pard" + number + "\\fi-300\\li300 " << QByteArray("\\fi-300\\li300");
+    QTest::newRow("item of a list begun without a hanging label")
+        << "\\pard" + bullet + "\\li720 ilk\\par" + bullet + "\\fi-360\\li1080 "
+        << QByteArray("\\fi-360\\li1080");
+    QTest::newRow("second level of a list table")
+        << QByteArray("{\\*\\listtable{\\list{\\listlevel\\levelnfc23}{\\listlevel\\levelnfc0}"
+                      "\\listid7}}{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}"
+                      "\\pard\\ls1\\ilvl1\\fi-360\\li1440 ")
+        << QByteArray("\\fi-360\\li1440");
+}
+
+// The label stands in the hanging part of the first line; the text of every line, wrapped
+// ones too, stands at the left indent, where a plain paragraph with that indent has it; the
+// written RTF gives the indents back.
+void RtfReaderDocumentTest::hangingLabels() {
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, written);
+    const QString text = QString("madde metni ").repeated(20).trimmed();
+    const QByteArray line = text.toLatin1();
+    const int left = written.mid(written.indexOf("\\li") + 3).toInt();
+    QTextDocument document;
+    QVERIFY(readDocument(
+        rtf(body + line + "\\par\\pard\\li" + QByteArray::number(left) + " " + line + "\\par"),
+        document));
+    document.setTextWidth(300);
+    QTextBlock item = blockWith(document, text);
+    const QTextBlock plain = item.next();
+    QVERIFY(item.textList());
+    QVERIFY(!plain.textList());
+    QVERIFY(document.size().height() > 0); // lays the document out
+    const QTextLayout& itemLines = *item.layout();
+    QVERIFY(itemLines.lineCount() > 2);
+    QCOMPARE(itemLines.lineAt(0).x(), itemLines.lineAt(1).x());
+    QCOMPARE(itemLines.position().x() + itemLines.lineAt(1).x(),
+             plain.layout()->position().x() + plain.layout()->lineAt(1).x());
+    QVERIFY2(writeDocument(document).contains(written), writeDocument(document).constData());
 }
 
 void RtfReaderDocumentTest::listTable() {

@@ -141,6 +141,20 @@ void TestRtfWriter::fragments_data() {
            })
         << QByteArrayList{"\\pard\\fi-120\\li300\\ri150\\sb60\\sa30\\qj\\f0\\fs16 p\\par",
                           "\\pard\\li600\\qr q\\par"};
+    QTest::newRow("page breaks before a paragraph and a table")
+        << BuildDocument([](QTextCursor& c) {
+               c.insertText(QStringLiteral("bir"));
+               QTextBlockFormat newPage;
+               newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+               c.insertBlock(newPage);
+               c.insertText(QStringLiteral("iki"));
+               c.insertBlock(QTextBlockFormat());
+               c.insertText(QStringLiteral("üç"));
+               QTextTableFormat table;
+               table.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+               c.insertTable(1, 1, table);
+           })
+        << QByteArrayList{" bir\\page\r\n\\pard iki\\par\r\n\\pard\\'fc\\'e7\\page\r\n\\trowd"};
     QTest::newRow("bullets in the symbol font")
         << BuildDocument([](QTextCursor& c) {
                insertList(c, QTextListFormat::ListDisc, {"bir", "iki"});

@@ -1,1 +1,1 @@
-pelvano_test(search_highlight SOURCES test_highlight.cpp LIBS pelvano_search Qt6::Gui LABELS search)
+pelvano_test(search_highlight SOURCES test_highlight.cpp LIBS pelvano_search pelvano_rtf Qt6::Gui LABELS search)

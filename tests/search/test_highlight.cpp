@@ -1,7 +1,9 @@
 // Marking the search terms in a document: colours and bold-only style, the order and overlap
-// of terms, positions past pictures and tables, and edits that leave no trace in the undo
-// history or the modified flag.
+// of terms, positions past pictures and tables, edits that leave no trace in the undo
+// history or the modified flag, and marks that the written document leaves out.
 #include "content/text_folding.h"
+#include "rtf/rtf_document.h"
+#include "rtf/view_marks.h"
 #include "search/highlight.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -13,11 +15,15 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <functional>
+
 using namespace pelvano::search;
 using namespace Qt::StringLiterals;
 
 using Hits = QList<HighlightHit>;
+using Edit = std::function<void(QTextDocument&)>;
 Q_DECLARE_METATYPE(HighlightHit)
+Q_DECLARE_METATYPE(Edit)
 
 namespace {
 
@@ -48,6 +54,25 @@ QList<int> boldPositions(const QTextDocument& document) {
     }
     return positions;
 }
+
+QTextCursor found(QTextDocument& document, const QString& text) {
+    const QTextCursor cursor = document.find(text);
+    if (cursor.isNull())
+        qFatal("\"%s\" not in the document", qPrintable(text));
+    return cursor;
+}
+
+void mergeIntoFound(QTextDocument& document, const QString& text, const QTextCharFormat& format) {
+    found(document, text).mergeCharFormat(format);
+}
+
+const QByteArray kStyledRtf =
+    "{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fnil\\fcharset162 Arial;}}"
+    "{\\colortbl ;\\red128\\green0\\blue0;}"
+    "\\pard\\cf1\\b\\fs28 Gelir Vergisi Kanunu\\b0\\cf0\\fs20\\par"
+    "\\pard Madde 1 - \\i vergi\\i0  ve \\ul gelir vergisi\\ulnone , "
+    "{\\field{\\*\\fldinst{HYPERLINK \"https://gib.gov.tr/\"}}{\\fldrslt{\\ul\\cf1 vergi "
+    "dairesi}}} ve \\strike kdv\\strike0 .\\par}";
 
 } // namespace
 
@@ -197,6 +222,59 @@ private slots:
                      .size(),
                  0);
         QCOMPARE(highlightSearchText(runs, u"a"_s.repeated(10'000)).size(), 20);
+    }
+
+    // Marking then editing stores what the same edits store without marking: the marks are
+    // left out, the reader's edits are kept (text typed into a marked word takes the word's
+    // own format, a property the reader set on it stays).
+    void writtenDocumentLeavesMarksOut_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<Edit>("edit");
+        const Edit none = [](QTextDocument&) {};
+        QTest::newRow("coloured, italic, underlined, struck and linked text")
+            << u"vergi+gelir+kdv"_s << none;
+        QTest::newRow("overlapping terms") << u"vergi+gelir vergisi+kanun"_s << none;
+        QTest::newRow("typing inside and beside marked words")
+            << u"vergi+gelir"_s << Edit([](QTextDocument& document) {
+                   QTextCursor inside = found(document, u"Vergisi"_s);
+                   inside.setPosition(inside.selectionStart() + 2);
+                   inside.insertText(u"xy"_s);
+                   QTextCursor after = found(document, u"dairesi"_s);
+                   after.setPosition(after.selectionEnd());
+                   after.insertText(u" müdürlüğü"_s);
+               });
+        QTest::newRow("the reader's italic, colour and underline on marked words")
+            << u"vergi+gelir+kdv"_s << Edit([](QTextDocument& document) {
+                   QTextCharFormat italic;
+                   italic.setFontItalic(true);
+                   mergeIntoFound(document, u"Vergisi"_s, italic);
+                   QTextCharFormat green;
+                   green.setForeground(QColor(0, 128, 0));
+                   mergeIntoFound(document, u"Gelir"_s, green);
+                   QTextCharFormat underline;
+                   underline.setFontUnderline(true);
+                   mergeIntoFound(document, u"kdv"_s, underline);
+               });
+        QTest::newRow("a marked word deleted") << u"vergi"_s << Edit([](QTextDocument& document) {
+            found(document, u"Vergisi "_s).removeSelectedText();
+        });
+    }
+
+    void writtenDocumentLeavesMarksOut() {
+        QFETCH(QString, search);
+        QFETCH(Edit, edit);
+        QTextDocument unmarked;
+        QTextDocument marked;
+        QVERIFY(pelvano::rtf::readDocument(kStyledRtf, unmarked));
+        QVERIFY(pelvano::rtf::readDocument(kStyledRtf, marked));
+        QVERIFY(!highlightSearchText(marked, search).isEmpty());
+        QVERIFY(marked.toHtml() != unmarked.toHtml());
+        edit(unmarked);
+        edit(marked);
+
+        QCOMPARE(pelvano::rtf::writeDocument(marked), pelvano::rtf::writeDocument(unmarked));
+        pelvano::rtf::removeViewMarks(marked);
+        QCOMPARE(marked.toHtml(), unmarked.toHtml());
     }
 };
 
