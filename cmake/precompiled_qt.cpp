@@ -1,0 +1,1 @@
+// Compiles the project's precompiled Qt headers; it holds no code of its own.
