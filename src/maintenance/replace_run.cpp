@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <memory>
+#include <unistd.h>
 
 namespace pelvano::maintenance {
 
@@ -37,6 +38,16 @@ void addCounts(QList<qint64>& totals, const QList<qint64>& counts) {
 
 QString named(const QString& path, const QString& reason) {
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+// A descriptor of its own, so that the plan keeps no QFile, which belongs to the thread that
+// made it, while it travels between threads.
+std::shared_ptr<const int> holdOpen(const QFile& file) {
+    return std::shared_ptr<const int>(new int(::dup(file.handle())), [](const int* fd) {
+        if (*fd >= 0)
+            ::close(*fd);
+        delete fd;
+    });
 }
 
 } // namespace
@@ -82,7 +93,7 @@ std::optional<RunPlan> planRun(const QList<RunArchive>& archives, const EditRequ
             plan.skipped.append(named(archive.path, QStringLiteral("has no entries")));
             continue;
         }
-        ArchivePlan archivePlan{archive, {}, {}, {}, version, std::move(*held)};
+        ArchivePlan archivePlan{archive, {}, {}, {}, version, holdOpen(**held)};
         const QSet<QString> chosen =
             archive.titles ? QSet<QString>(archive.titles->cbegin(), archive.titles->cend())
                            : QSet<QString>();

@@ -4,7 +4,6 @@
 #include "content/file_identity.h"
 #include "maintenance/entry_edit.h"
 
-#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,7 +38,8 @@ struct ArchivePlan {
     // until the plan goes, so that no later file can be given its identity; the write refuses
     // an archive that another writer has replaced or changed since.
     std::optional<content::FileIdentity> version;
-    std::shared_ptr<const QFile> heldVersion;
+    // The descriptor of that version, closed when the last copy of the plan goes.
+    std::shared_ptr<const int> heldVersion;
 };
 
 struct RunPlan {
