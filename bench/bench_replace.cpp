@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <pthread.h>
 #include <sched.h>
@@ -323,7 +324,11 @@ qsizetype parseXlsxAlone(const QString& path) {
     qsizetype tokens = 0;
     for (const QString& part :
          {QStringLiteral("xl/sharedStrings.xml"), QStringLiteral("xl/worksheets/sheet1.xml")}) {
-        QXmlStreamReader xml(package->part(part).value_or(QByteArray()));
+        // Inflated as it is read, as the list reader reads it, with no cap of its own.
+        const auto stream = package->stream(part, std::numeric_limits<qint64>::max() - 1);
+        if (!stream)
+            return -1;
+        QXmlStreamReader xml(stream.get());
         while (!xml.atEnd()) {
             xml.readNext();
             ++tokens;

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace pelvano::content {
@@ -149,6 +150,18 @@ bool stageBeside(const QString& path, QString* stagedPath, QString* error) {
     return false;
 }
 
+// The identity of the file at `path` as it is now; the caller holds its lock, so no writer
+// changes it before the staged version is made from it.
+std::optional<FileIdentity> currentVersion(const QString& path) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    auto identity = identityOf(fd);
+    ::close(fd);
+    return identity;
+}
+
 } // namespace
 
 ArchiveRewrite::ArchiveRewrite(QString path, std::unique_ptr<ArchiveLock> lock, QString stagedPath)
@@ -164,10 +177,14 @@ std::unique_ptr<ArchiveRewrite> ArchiveRewrite::open(const QString& path, QStrin
         return nullptr;
     }
     auto lock = ArchiveLock::acquire(path, error);
+    if (!lock)
+        return nullptr;
+    std::optional<FileIdentity> version = currentVersion(lock->target());
     QString stagedPath;
-    if (!lock || !stageBeside(lock->target(), &stagedPath, error))
+    if (!stageBeside(lock->target(), &stagedPath, error))
         return nullptr;
     std::unique_ptr<ArchiveRewrite> rewrite(new ArchiveRewrite(path, std::move(lock), stagedPath));
+    rewrite->version_ = std::move(version);
     rewrite->snapshot_ = ArchiveSnapshot::open(stagedPath, error);
     auto reader = rewrite->snapshot_ ? ArchiveReader::open(stagedPath, error) : std::nullopt;
     if (!reader || !rewrite->snapshot_->zip(error))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/archive_password.h"
+#include "content/file_identity.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,6 +40,9 @@ public:
     ArchiveRewrite& operator=(const ArchiveRewrite&) = delete;
 
     const QString& path() const { return path_; }
+    // The version being rewritten, as the file was when the lock was taken; nothing when the
+    // system could not tell.
+    const std::optional<FileIdentity>& version() const { return version_; }
     // The titles of the version being rewritten.
     QStringList titles() const;
     // An entry of the version being rewritten, as ArchiveReader::extract reads it.
@@ -61,6 +65,7 @@ private:
     QString path_;
     std::unique_ptr<ArchiveLock> lock_;
     QString stagedPath_;
+    std::optional<FileIdentity> version_;
     std::unique_ptr<ArchiveSnapshot> snapshot_;
     std::unique_ptr<ArchiveReader> reader_;
     bool written_ = false;

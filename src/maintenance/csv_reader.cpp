@@ -38,8 +38,8 @@ QChar separatorOf(const QString& text) {
 
 class CsvParser {
 public:
-    CsvParser(const QString& text, const QString& fileName)
-        : text_(text), separator_(separatorOf(text)), table_(fileName) {}
+    CsvParser(const QString& text, const QString& fileName, int keptColumns)
+        : text_(text), separator_(separatorOf(text)), table_(fileName, keptColumns) {}
 
     std::optional<SpreadsheetTable> parse(QString* error) {
         while (position_ < text_.size()) {
@@ -116,14 +116,14 @@ private:
 } // namespace
 
 std::optional<SpreadsheetTable> readCsv(const QByteArray& bytes, const QString& fileName,
-                                        QString* error) {
+                                        QString* error, int keptColumns) {
     if (bytes.contains('\0')) {
         if (error)
             *error = QStringLiteral("%1: not a text file.").arg(fileName);
         return std::nullopt;
     }
     const QString text = decode(bytes);
-    return CsvParser(text, fileName).parse(error);
+    return CsvParser(text, fileName, keptColumns).parse(error);
 }
 
 } // namespace pelvano::maintenance

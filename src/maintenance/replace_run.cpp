@@ -2,6 +2,7 @@
 
 #include "content/archive_reader.h"
 #include "content/archive_rewrite.h"
+#include "content/regular_file.h"
 #include "rtf/rtf_document.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QSet>
 
 #include <memory>
+#include <unistd.h>
 
 namespace pelvano::maintenance {
 
@@ -38,6 +40,16 @@ QString named(const QString& path, const QString& reason) {
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
+// A descriptor of its own, so that the plan keeps no QFile, which belongs to the thread that
+// made it, while it travels between threads.
+std::shared_ptr<const int> holdOpen(const QFile& file) {
+    return std::shared_ptr<const int>(new int(::dup(file.handle())), [](const int* fd) {
+        if (*fd >= 0)
+            ::close(*fd);
+        delete fd;
+    });
+}
+
 } // namespace
 
 qsizetype RunPlan::documentsToChange() const {
@@ -65,6 +77,13 @@ std::optional<RunPlan> planRun(const QList<RunArchive>& archives, const EditRequ
             continue;
         }
         QString reason;
+        auto held = content::openRegularFile(archive.path, &reason);
+        if (!held || !*held) {
+            plan.skipped.append(
+                named(archive.path, reason.isEmpty() ? QStringLiteral("does not exist") : reason));
+            continue;
+        }
+        const std::optional<content::FileIdentity> version = content::identityOf((*held)->handle());
         auto reader = content::ArchiveReader::open(archive.path, &reason);
         if (!reader) {
             plan.skipped.append(named(archive.path, reason));
@@ -74,7 +93,7 @@ std::optional<RunPlan> planRun(const QList<RunArchive>& archives, const EditRequ
             plan.skipped.append(named(archive.path, QStringLiteral("has no entries")));
             continue;
         }
-        ArchivePlan archivePlan{archive, {}, {}, {}};
+        ArchivePlan archivePlan{archive, {}, {}, {}, version, holdOpen(**held)};
         const QSet<QString> chosen =
             archive.titles ? QSet<QString>(archive.titles->cbegin(), archive.titles->cend())
                            : QSet<QString>();
@@ -123,6 +142,11 @@ RunOutcome writeRun(const RunPlan& plan, const EditRequest& request, const RunCo
         auto rewrite = content::ArchiveRewrite::open(path, &reason);
         if (!rewrite) {
             outcome.failure = named(path, reason);
+            return outcome;
+        }
+        if (!archivePlan.version || rewrite->version() != archivePlan.version) {
+            outcome.failure = named(path, QStringLiteral("another program changed it after its "
+                                                         "documents were counted; count again"));
             return outcome;
         }
         content::ArchiveRewrite& current = *rewrite;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/archive_password.h"
+#include "content/file_identity.h"
 #include "maintenance/entry_edit.h"
 
 #include <QList>
@@ -9,6 +10,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,6 +34,12 @@ struct ArchivePlan {
     // Documents holding visible content that writing them back would lose (footnotes,
     // headers, shapes, ...): left to avoid loss, never written.
     QStringList lossy;
+    // The version of the file the plan was made on, taken before it was read. It is held open
+    // until the plan goes, so that no later file can be given its identity; the write refuses
+    // an archive that another writer has replaced or changed since.
+    std::optional<content::FileIdentity> version;
+    // The descriptor of that version, closed when the last copy of the plan goes.
+    std::shared_ptr<const int> heldVersion;
 };
 
 struct RunPlan {
@@ -71,7 +79,10 @@ struct RunOutcome {
 
 // Writes the plan: each archive with changing documents is rewritten once beside itself,
 // and only when all are written are they renamed over the old ones. A stop or failure
-// before the renames leaves every archive as it was. Needs a QGuiApplication.
+// before the renames leaves every archive as it was; so does an archive that is no longer
+// the version planned on (another program wrote it in between), which fails the run with
+// its name, since its counts and the documents to change would no longer be true. Needs a
+// QGuiApplication.
 RunOutcome writeRun(const RunPlan& plan, const EditRequest& request,
                     const RunControl& control = {});
 

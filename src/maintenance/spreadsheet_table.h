@@ -16,5 +16,10 @@ struct SpreadsheetTable {
 // The largest worksheet a replacement list takes.
 constexpr int kMaxSheetRows = 99999;
 constexpr int kMaxSheetColumns = 99;
+// The most a list holds within that extent: filled cells, and characters in all of them. Far
+// above 99,999 pairs with their count columns; a sheet past either is no list, and reading it
+// on would only take memory and time.
+constexpr qint64 kMaxListCells = 1'000'000;
+constexpr qint64 kMaxListCharacters = 32'000'000;
 
 } // namespace pelvano::maintenance

@@ -4,9 +4,10 @@
 #include "maintenance/table_builder.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <freexl.h>
+
+#include <algorithm>
 
 namespace pelvano::maintenance {
 
@@ -22,9 +23,11 @@ public:
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
 
-    // A failed open leaves nothing to close.
-    int open(const QString& path) {
-        const int result = freexl_open(QFile::encodeName(path), &handle_);
+    // A failed open leaves nothing to close. FreeXL opens by name: the name of the open file
+    // in /proc is that very file, whatever has since taken its place in the folder.
+    int open(const QFile& file) {
+        const QByteArray name = "/proc/self/fd/" + QByteArray::number(file.handle());
+        const int result = freexl_open(name.constData(), &handle_);
         if (result != FREEXL_OK)
             handle_ = nullptr;
         return result;
@@ -60,15 +63,15 @@ bool isPasswordProtected(const void* handle) {
 
 } // namespace
 
-std::optional<SpreadsheetTable> readXls(const QString& path, QString* error) {
-    const QString fileName = QFileInfo(path).fileName();
+std::optional<SpreadsheetTable> readXls(const QFile& file, const QString& fileName, QString* error,
+                                        int keptColumns) {
     const auto fail = [&](const QString& what) -> std::optional<SpreadsheetTable> {
         if (error)
             *error = QStringLiteral("%1: %2").arg(fileName, what);
         return std::nullopt;
     };
     Workbook workbook;
-    const int opened = workbook.open(path);
+    const int opened = workbook.open(file);
     if (opened != FREEXL_OK)
         return fail(QStringLiteral("not a readable Excel workbook (FreeXL error %1).").arg(opened));
     // For an encrypted workbook FreeXL reports success without a handle; a handle it does
@@ -83,11 +86,12 @@ std::optional<SpreadsheetTable> readXls(const QString& path, QString* error) {
     unsigned short columns = 0;
     if (freexl_worksheet_dimensions(workbook.handle(), &rows, &columns) != FREEXL_OK)
         return fail(QStringLiteral("the worksheet's size cannot be read."));
-    TableBuilder table(fileName);
+    TableBuilder table(fileName, keptColumns);
     if (!table.checkExtent(rows, columns, error))
         return std::nullopt;
+    const unsigned short read = std::min(columns, static_cast<unsigned short>(keptColumns));
     for (unsigned int row = 0; row < rows; ++row) {
-        for (unsigned short column = 0; column < columns; ++column) {
+        for (unsigned short column = 0; column < read; ++column) {
             FreeXL_CellValue cell;
             if (freexl_get_cell_value(workbook.handle(), row, column, &cell) != FREEXL_OK) {
                 if (error)

@@ -4,12 +4,28 @@
 
 namespace pelvano::maintenance {
 
-namespace {
+PartStream::PartStream(QString name, zip_file* file, qint64 cap)
+    : name_(std::move(name)), file_(file), cap_(cap), left_(cap), exceeded_(!file), failed_(!file) {
+    open(QIODevice::ReadOnly);
+}
 
-// A list of 99,999 rows takes a few tens of megabytes of XML; far more is no list.
-constexpr zip_uint64_t kMaxPartSize = 512u << 20;
+PartStream::~PartStream() {
+    if (file_)
+        zip_fclose(file_);
+}
 
-} // namespace
+// One byte past the cap is asked for, so that a part of exactly the cap is whole.
+qint64 PartStream::readData(char* data, qint64 maxSize) {
+    if (failed_)
+        return -1;
+    const zip_int64_t read = zip_fread(file_, data, zip_uint64_t(qMin(maxSize, left_ + 1)));
+    exceeded_ = read > left_;
+    failed_ = read < 0 || exceeded_;
+    if (failed_)
+        return -1;
+    left_ -= read;
+    return read;
+}
 
 XlsxPackage::XlsxPackage(QByteArray bytes, zip* archive)
     : bytes_(std::move(bytes)), archive_(archive) {}
@@ -37,19 +53,23 @@ std::unique_ptr<XlsxPackage> XlsxPackage::open(const QByteArray& bytes, QString*
     return std::unique_ptr<XlsxPackage>(new XlsxPackage(bytes, archive));
 }
 
-std::optional<QByteArray> XlsxPackage::part(const QString& name) const {
+std::unique_ptr<PartStream> XlsxPackage::stream(const QString& name, qint64 cap) const {
     const QByteArray rawName = name.toUtf8();
     zip_stat_t stat;
-    if (zip_stat(archive_, rawName.constData(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
-        stat.size > kMaxPartSize)
-        return std::nullopt;
+    if (zip_stat(archive_, rawName.constData(), 0, &stat) != 0)
+        return nullptr;
+    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(cap))
+        return std::make_unique<PartStream>(name, nullptr, cap);
     zip_file_t* file = zip_fopen(archive_, rawName.constData(), 0);
-    if (!file)
+    return file ? std::make_unique<PartStream>(name, file, cap) : nullptr;
+}
+
+std::optional<QByteArray> XlsxPackage::part(const QString& name, qint64 cap) const {
+    const auto part = stream(name, cap);
+    if (!part)
         return std::nullopt;
-    QByteArray data(qsizetype(stat.size), Qt::Uninitialized);
-    const zip_int64_t read = zip_fread(file, data.data(), stat.size);
-    zip_fclose(file);
-    if (read != zip_int64_t(stat.size))
+    QByteArray data = part->readAll();
+    if (part->readFailed())
         return std::nullopt;
     return data;
 }

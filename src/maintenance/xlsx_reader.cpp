@@ -14,6 +14,18 @@ namespace {
 
 const QByteArray kCompoundFileMagic = QByteArrayLiteral("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
 
+// How far each part may inflate. A list of 99,999 pairs with its count columns takes a few
+// tens of megabytes of sheet and shared strings; the other parts take kilobytes.
+constexpr qint64 kMaxSheetSize = qint64(128) << 20;
+constexpr qint64 kMaxSharedStringsSize = qint64(64) << 20;
+constexpr qint64 kMaxOtherPartSize = qint64(16) << 20;
+
+QString tooLargeReason(const PartStream& part) {
+    return QStringLiteral("the part %1 inflates to more than %2 MiB; that is no list.")
+        .arg(part.name())
+        .arg(part.cap() >> 20);
+}
+
 struct Relation {
     QString type;
     QString target;
@@ -26,7 +38,7 @@ QHash<QString, Relation> relationsOf(const XlsxPackage& package, const QString& 
     const QString relsName =
         folder + QStringLiteral("_rels/") + partPath.mid(slash + 1) + QStringLiteral(".rels");
     QHash<QString, Relation> relations;
-    const auto bytes = package.part(relsName);
+    const auto bytes = package.part(relsName, kMaxOtherPartSize);
     if (!bytes)
         return relations;
     QXmlStreamReader xml(*bytes);
@@ -71,20 +83,27 @@ QString stringItem(QXmlStreamReader& xml) {
     return text;
 }
 
-std::optional<QStringList> sharedStrings(const XlsxPackage& package, const QString& name) {
+// The strings, or nothing with the reason in *error.
+std::optional<QStringList> sharedStrings(const XlsxPackage& package, const QString& name,
+                                         QString* error) {
     QStringList strings;
-    const auto bytes = package.part(name);
-    if (!bytes)
-        return std::nullopt;
-    QXmlStreamReader xml(*bytes);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"si")
-            strings.append(stringItem(xml));
+    const auto part = package.stream(name, kMaxSharedStringsSize);
+    if (part) {
+        QXmlStreamReader xml(part.get());
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == u"si")
+                strings.append(stringItem(xml));
+        }
+        if (!xml.hasError())
+            return strings;
+        if (part->exceededCap()) {
+            *error = tooLargeReason(*part);
+            return std::nullopt;
+        }
     }
-    if (xml.hasError())
-        return std::nullopt;
-    return strings;
+    *error = QStringLiteral("the shared strings are damaged.");
+    return std::nullopt;
 }
 
 // The sheet's relation id, whatever prefix the relationships namespace has.
@@ -118,8 +137,8 @@ std::optional<std::pair<int, int>> cellPosition(QStringView reference) {
 
 class SheetReader {
 public:
-    SheetReader(const QByteArray& xml, const QStringList& strings, TableBuilder& table)
-        : xml_(xml), strings_(strings), table_(table) {}
+    SheetReader(PartStream& part, const QStringList& strings, TableBuilder& table)
+        : part_(part), xml_(&part), strings_(strings), table_(table) {}
 
     bool read(QString* error) {
         while (!xml_.atEnd()) {
@@ -135,6 +154,8 @@ public:
         }
         if (!xml_.hasError())
             return true;
+        if (part_.exceededCap())
+            return fail(error, table_.named(tooLargeReason(part_)));
         return fail(
             error,
             table_.problemAt(
@@ -198,6 +219,7 @@ private:
         return type.isEmpty() || type == u"n" ? (ok ? numberCellText(number) : value) : value;
     }
 
+    PartStream& part_;
     QXmlStreamReader xml_;
     const QStringList& strings_;
     TableBuilder& table_;
@@ -208,7 +230,7 @@ private:
 } // namespace
 
 std::optional<SpreadsheetTable> readXlsx(const QByteArray& bytes, const QString& fileName,
-                                         QString* error) {
+                                         QString* error, int keptColumns) {
     const auto fail = [&](const QString& what) -> std::optional<SpreadsheetTable> {
         if (error)
             *error = QStringLiteral("%1: %2").arg(fileName, what);
@@ -221,31 +243,32 @@ std::optional<SpreadsheetTable> readXlsx(const QByteArray& bytes, const QString&
     if (!package)
         return fail(QStringLiteral("not an Excel workbook (%1).").arg(reason));
     const auto workbook = targetOfType(relationsOf(*package, QString()), u"/officeDocument");
-    const auto workbookXml = workbook ? package->part(*workbook) : std::nullopt;
-    if (!workbookXml)
+    const auto workbookPart = workbook ? package->stream(*workbook, kMaxOtherPartSize) : nullptr;
+    if (!workbookPart)
         return fail(QStringLiteral("the workbook part is missing."));
     QString firstSheetId;
-    QXmlStreamReader xml(*workbookXml);
+    QXmlStreamReader xml(workbookPart.get());
     while (firstSheetId.isEmpty() && !xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == u"sheet")
             firstSheetId = relationId(xml.attributes());
     }
     const auto relations = relationsOf(*package, *workbook);
-    const auto sheetXml = relations.contains(firstSheetId)
-                              ? package->part(relations.value(firstSheetId).target)
-                              : std::nullopt;
-    if (!sheetXml)
+    const auto sheetPart =
+        relations.contains(firstSheetId)
+            ? package->stream(relations.value(firstSheetId).target, kMaxSheetSize)
+            : nullptr;
+    if (!sheetPart)
         return fail(QStringLiteral("the workbook has no readable worksheet."));
     QStringList strings;
     if (const auto stringsPart = targetOfType(relations, u"/sharedStrings")) {
-        auto read = sharedStrings(*package, *stringsPart);
+        auto read = sharedStrings(*package, *stringsPart, &reason);
         if (!read)
-            return fail(QStringLiteral("the shared strings are damaged."));
+            return fail(reason);
         strings = std::move(*read);
     }
-    TableBuilder table(fileName);
-    if (!SheetReader(*sheetXml, strings, table).read(error))
+    TableBuilder table(fileName, keptColumns);
+    if (!SheetReader(*sheetPart, strings, table).read(error))
         return std::nullopt;
     return table.take();
 }

@@ -6,7 +6,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace pelvano::output {
 
@@ -14,25 +13,19 @@ namespace {
 
 constexpr int kPdfDotsPerInch = 1200;
 
-bool fail(QSaveFile& file, QString* reason) {
-    if (reason)
-        *reason = file.errorString();
-    file.cancelWriting();
-    return false;
-}
-
 } // namespace
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* reason) {
-    return content::saveWholeFile(path, bytes, reason);
+    return content::saveWholeFile(path, bytes, reason, std::nullopt,
+                                  content::LinkHandling::Replace);
 }
 
 bool writePdfFile(const QString& path, int pageCount, const PagePainter& paint, QString* reason) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file, reason);
+    content::SavedFile file(path, content::LinkHandling::Replace);
+    if (!file.open(reason))
+        return false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&file.device());
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF());
         writer.setResolution(kPdfDotsPerInch);
@@ -43,7 +36,7 @@ bool writePdfFile(const QString& path, int pageCount, const PagePainter& paint, 
             paint(painter, index);
         }
     }
-    return content::commitSaveFile(file, reason);
+    return file.commit(reason);
 }
 
 QString cannotCreateText(const QString& path, const QString& reason) {

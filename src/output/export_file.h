@@ -13,7 +13,9 @@ namespace pelvano::output {
 using PagePainter = std::function<void(QPainter& painter, int index)>;
 
 // Each write goes to a temporary file beside the target, is synced and renamed over it: the
-// target is replaced whole or left as it was. On failure *reason holds the system's words.
+// target is replaced whole or left as it was. The path the user chose is the file written: a
+// symbolic link there is replaced by the file, never followed, and a FIFO, a device or a
+// folder there is refused. On failure *reason holds the system's words.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* reason);
 // A4 portrait pages without margins.
 bool writePdfFile(const QString& path, int pageCount, const PagePainter& paint, QString* reason);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 namespace pelvano::output {
 
@@ -15,10 +16,19 @@ QString failureText(const QString& reason, const QString& attachment) {
         .arg(reason, QDir::toNativeSeparators(attachment));
 }
 
+// The mail program and whatever it starts need nothing of ours, least of all a password.
+QProcessEnvironment mailEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys()) {
+        if (name.startsWith(QLatin1String("PELVANO_")))
+            environment.remove(name);
+    }
+    return environment;
+}
+
 } // namespace
 
-MailClient::MailClient(QObject* parent)
-    : QObject(parent), folder_(QDir::tempPath() + QStringLiteral("/pelvano-mail-XXXXXX")) {}
+MailClient::MailClient(QObject* parent) : QObject(parent) {}
 
 MailClient::~MailClient() {
     // A mail program still running when the program ends is left running: deleting its
@@ -32,11 +42,10 @@ MailClient::~MailClient() {
 }
 
 QString MailClient::newMailFolder(QString* reason) {
-    if (!folder_.isValid()) {
-        *reason = folder_.errorString();
+    const QString folder = folder_.path(reason);
+    if (folder.isEmpty())
         return {};
-    }
-    const QString path = folder_.filePath(QString::number(++mails_));
+    const QString path = QDir(folder).filePath(QString::number(++mails_));
     if (!QDir().mkpath(path)) {
         *reason = QStringLiteral("Klasör oluşturulamadı: %1").arg(QDir::toNativeSeparators(path));
         return {};
@@ -47,7 +56,7 @@ QString MailClient::newMailFolder(QString* reason) {
 bool MailClient::compose(const MailRequest& request, FailureHandler failed, QString* message) {
     QString reason;
     const QString folder = newMailFolder(&reason);
-    const QString attachment = QDir(folder.isEmpty() ? folder_.path() : folder)
+    const QString attachment = QDir(folder.isEmpty() ? MailFolder::base() : folder)
                                    .filePath(attachmentFileName(request.title));
     if (folder.isEmpty() || !writeFileAtomically(attachment, request.rtf, &reason)) {
         *message = cannotCreateText(attachment, reason);
@@ -62,6 +71,7 @@ void MailClient::start(const QStringList& arguments, const QString& attachment,
                        FailureHandler failed) {
     auto* process = new QProcess(this);
     process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    process->setProcessEnvironment(mailEnvironment());
     connect(process, &QProcess::errorOccurred, this,
             [process, attachment, failed](QProcess::ProcessError error) {
                 if (error != QProcess::FailedToStart)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "output/mail_folder.h"
 #include <QByteArray>
 #include <QObject>
+
 #include <QString>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -19,9 +20,10 @@ struct MailRequest {
 };
 
 // Opens a new mail in the desktop's mail program through xdg-email. The program runs on
-// its own: nothing waits for it, and its answer arrives as a signal. Each mail's attachment
-// lives in a subfolder of a private folder kept until this object goes (at exit), since the
-// mail program may read it long after xdg-email has returned.
+// its own: nothing waits for it, and its answer arrives as a signal. It gets the program's
+// environment without our own variables (PELVANO_PASSWORD and the like). Each mail's
+// attachment lives in a subfolder of a private MailFolder kept until this object goes (at
+// exit), since the mail program may read it long after xdg-email has returned.
 class MailClient final : public QObject {
     Q_OBJECT
 public:
@@ -42,7 +44,7 @@ private:
     QString newMailFolder(QString* reason);
     void start(const QStringList& arguments, const QString& attachment, FailureHandler failed);
 
-    QTemporaryDir folder_;
+    MailFolder folder_;
     int mails_ = 0;
 };
 

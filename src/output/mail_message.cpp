@@ -1,5 +1,9 @@
 #include "output/mail_message.h"
 
+#include "content/atomic_file_write.h"
+
+#include <QFile>
+
 namespace pelvano::output {
 
 namespace {
@@ -9,9 +13,22 @@ constexpr const char* kAttachedNote = "\n\n(Metnin tamamı ekteki dosyadadır.)"
 } // namespace
 
 QString attachmentFileName(const QString& title) {
+    const QString suffix = QStringLiteral(".rtf");
+    // The attachment is written under its name with the temporary mark of every save.
+    const qsizetype room = kMaxFileNameBytes - content::temporaryPathFor(QString()).size() -
+                           QFile::encodeName(suffix).size();
     QString name = title;
     name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QChar(0), QLatin1Char('_'));
-    return name + QStringLiteral(".rtf");
+    // Every character takes a byte at least, so no more than `room` of them can fit.
+    name.truncate(room + 1);
+    if (!name.isEmpty() && name.back().isHighSurrogate())
+        name.chop(1);
+    while (QFile::encodeName(name).size() > room) {
+        name.chop(1);
+        if (!name.isEmpty() && name.back().isHighSurrogate())
+            name.chop(1);
+    }
+    return name + suffix;
 }
 
 QString mailBody(const QString& plainText) {

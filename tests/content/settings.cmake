@@ -1,5 +1,6 @@
 pelvano_test(content_settings_install SOURCES test_install_settings.cpp LIBS pelvano_install_settings)
 pelvano_test(content_settings_roles SOURCES test_password_roles.cpp LIBS pelvano_install_settings)
 pelvano_test(content_settings_folder SOURCES test_program_folder.cpp LIBS pelvano_install_settings)
-pelvano_test(content_settings_saved_file SOURCES test_saved_file.cpp LIBS pelvano_install_settings)
+pelvano_test(content_settings_saved_file SOURCES test_saved_file.cpp
+  LIBS pelvano_install_settings pelvano_test_files)
 pelvano_test(content_process_hardening SOURCES test_process_hardening.cpp LIBS pelvano_install_settings)

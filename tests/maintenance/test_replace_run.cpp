@@ -1,5 +1,6 @@
 #include "archive_test_support.h"
 #include "support/writable_folder.h"
+#include "tools/tool_process.h"
 
 #include "content/archive_reader.h"
 #include "content/codepage.h"
@@ -86,6 +87,8 @@ private slots:
     void missingEmptyAndDamagedArchivesArePassedOver();
     void failureOfALaterArchiveChangesNoArchive();
     void stopBeforeTheRenamesChangesNoArchive();
+    void archiveWrittenAfterCountingFailsTheRunByName_data();
+    void archiveWrittenAfterCountingFailsTheRunByName();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -282,6 +285,53 @@ void ReplaceRunTest::stopBeforeTheRenamesChangesNoArchive() {
     }
     std::atomic<bool> stop{true};
     QVERIFY(!planRun({{first_, testPassword(), std::nullopt}}, edit, {&stop, {}}));
+}
+
+void ReplaceRunTest::archiveWrittenAfterCountingFailsTheRunByName_data() {
+    QTest::addColumn<QStringList>("writer");
+    QTest::newRow("a document with the find text added")
+        << QStringList{QStringLiteral("add"), QStringLiteral("kdvmd.dan"),
+                       QStringLiteral("Belge 5"), QStringLiteral("-")};
+    QTest::newRow("a counted document removed") << QStringList{
+        QStringLiteral("rm"), QStringLiteral("kdvmd.dan"), QStringLiteral("Belge 4")};
+}
+
+// Another program (an update, the command-line tool) writes an archive between the count and
+// the write: the run names it and changes nothing, so no summary claims what was not done.
+void ReplaceRunTest::archiveWrittenAfterCountingFailsTheRunByName() {
+    QFETCH(QStringList, writer);
+    const QByteArray firstBefore = content::test::readBytes(first_);
+    const EditRequest edit = request({{"KDV", "ÖTV"}});
+    const auto plan = planRun(
+        {{first_, testPassword(), std::nullopt}, {second_, testPassword(), std::nullopt}}, edit);
+    QVERIFY(plan);
+    QCOMPARE(plan->documentsToChange(), 3);
+
+    const ToolRun written = runTool({writer,
+                                     {{QStringLiteral("PELVANO_PASSWORD"),
+                                       QString::fromLatin1(content::test::kTestPasswordText)}},
+                                     folder_->path(),
+                                     document("yeni KDV")});
+    QVERIFY2(written.exitCode == 0, written.standardError.constData());
+    const QByteArray secondWritten = content::test::readBytes(second_);
+
+    const RunOutcome outcome = writeRun(*plan, edit);
+    QVERIFY(!outcome.written);
+    QVERIFY(!outcome.stopped);
+    QVERIFY2(outcome.failure.startsWith(QDir::toNativeSeparators(second_) +
+                                        QStringLiteral(": another program changed it")),
+             qPrintable(outcome.failure));
+    QVERIFY(outcome.replaced.isEmpty());
+    QCOMPARE(content::test::readBytes(first_), firstBefore);
+    QCOMPARE(content::test::readBytes(second_), secondWritten);
+    QCOMPARE(folderEntries(folder_->path()), (QStringList{"kdvmd.dan", "vukmd.dan"}));
+
+    // Counted again, the run goes through.
+    const auto again = planRun(
+        {{first_, testPassword(), std::nullopt}, {second_, testPassword(), std::nullopt}}, edit);
+    QVERIFY(again);
+    QVERIFY(writeRun(*again, edit).written);
+    QCOMPARE(text(second_, QStringLiteral("Belge 3")), QStringLiteral("ÖTV"));
 }
 
 QTEST_MAIN(ReplaceRunTest)

@@ -5,8 +5,13 @@
 #include "content/content_archive.h"
 #include "rtf/rtf_document.h"
 
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using namespace pelvano;
 using content::test::readBytes;
@@ -33,6 +38,7 @@ private slots:
     void unreadableArchiveIsNamedAndOthersWritten();
     void usageAndListErrors_data();
     void usageAndListErrors();
+    void killsAtRandomPointsLeaveEachArchiveOldOrNew();
 
 private:
     ToolRun replace(const QStringList& arguments) const;
@@ -146,6 +152,66 @@ void ReplaceToolTest::usageAndListErrors() {
     QVERIFY2(run.standardError.contains(error), run.standardError.constData());
     QVERIFY(run.standardOutput.isEmpty());
     QCOMPARE(readBytes(path(QStringLiteral("a.dan"))), before);
+}
+
+// A run killed anywhere leaves each archive wholly old or wholly new (its renames come after
+// every archive is written), and the next run leaves nothing beside the archives.
+void ReplaceToolTest::killsAtRandomPointsLeaveEachArchiveOldOrNew() {
+    std::vector<std::pair<QString, QByteArray>> entries;
+    for (int i = 0; i < 150; ++i)
+        entries.emplace_back(QStringLiteral("Madde %1").arg(i),
+                             document("KDV oran\\'fd " + QByteArray(400, 'x')));
+    for (const QString& name : {QStringLiteral("a.dan"), QStringLiteral("b.dan")}) {
+        QFile::remove(path(name));
+        content::ContentArchive archive(folder_->path());
+        QVERIFY(archive.OpenArchive(name));
+        QVERIFY(archive.addEntries(entries, testPassword()));
+    }
+    // Each run turns every document from one word to the other, so the two versions alternate.
+    const auto listFor = [this](const QByteArray& find, const QByteArray& replacement) {
+        writeBytes(path(QStringLiteral("liste.csv")), find + ';' + replacement + '\n');
+    };
+    const auto version = [this](const QString& name) {
+        auto reader = content::ArchiveReader::open(path(name));
+        if (!reader || reader->titles().size() != 150)
+            return QStringLiteral("unreadable");
+        QSet<QString> texts;
+        for (const QString& title : reader->titles())
+            texts.insert(rtf::plainText(*reader->extract(title, testPassword())).left(3));
+        return texts.size() == 1 ? *texts.begin() : QStringLiteral("mixed");
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PELVANO_PASSWORD"),
+                       QString::fromLatin1(content::test::kTestPasswordText));
+    const QStringList arguments{QStringLiteral("a.dan"), QStringLiteral("b.dan"),
+                                QStringLiteral("--list"), QStringLiteral("liste.csv")};
+    const QByteArray from = "KDV";
+    const QByteArray to = "ÖTV";
+    for (int kill = 0; kill < 10; ++kill) {
+        listFor(from, to);
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.setWorkingDirectory(folder_->path());
+        run.start(qEnvironmentVariable("PELVANO_DAN"), QStringList{"replace"} + arguments);
+        QVERIFY(run.waitForStarted());
+        QThread::msleep(QRandomGenerator::global()->bounded(20, 400));
+        run.kill();
+        QVERIFY(run.waitForFinished());
+        for (const QString& name : {QStringLiteral("a.dan"), QStringLiteral("b.dan")}) {
+            const QString found = version(name);
+            QVERIFY2(found == u"KDV" || found == u"ÖTV", qPrintable(name + u' ' + found));
+        }
+        // The next run finishes what the killed one left; turning every document back then
+        // rewrites both archives, each under its lock, whose holder removes what a killed
+        // writer left.
+        QCOMPARE(replace(arguments).exitCode, 0);
+        listFor(to, from);
+        QCOMPARE(replace(arguments).exitCode, 0);
+        QCOMPARE(version(QStringLiteral("a.dan")), QStringLiteral("KDV"));
+        QCOMPARE(version(QStringLiteral("b.dan")), QStringLiteral("KDV"));
+        QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"a.dan", "b.dan", "liste.csv"}));
+    }
 }
 
 QTEST_GUILESS_MAIN(ReplaceToolTest)

@@ -1,6 +1,7 @@
 #include "maintenance/csv_reader.h"
 #include "maintenance/spreadsheet_import.h"
 #include "maintenance/xlsx_reader.h"
+#include "support/special_files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include <map>
 
 using namespace pelvano::maintenance;
+using pelvano::testing::SpecialFile;
 
 namespace {
 
@@ -86,6 +88,10 @@ private slots:
     void xlsxNeverLoadsExternalEntities();
     void filesByTheirSuffix();
     void xlsRefusesAPasswordProtectedWorkbook();
+    void listsThatAreSpecialFilesAreRefusedAtOnce_data();
+    void listsThatAreSpecialFilesAreRefusedAtOnce();
+    void filledCellsAndCharactersAreBounded_data();
+    void filledCellsAndCharactersAreBounded();
 };
 
 void SpreadsheetImportTest::csvCells_data() {
@@ -172,6 +178,15 @@ void SpreadsheetImportTest::xlsxRefusals_data() {
     QTest::newRow("missing shared string")
         << zipped(workbook(sheet(R"(<row r="2"><c r="A2" t="s"><v>5</v></c></row>)"), kStrings))
         << "l.xlsx, row 2: a shared string is missing.";
+    // Parts that deflate to almost nothing but inflate without end.
+    QTest::newRow("shared strings inflating past their cap")
+        << zipped(workbook(sheet(""),
+                           "<sst><si><t>" + QByteArray((64 << 20) + 1, ' ') + "</t></si></sst>"))
+        << "l.xlsx: the part xl/sharedStrings.xml inflates to more than 64 MiB; that is no list.";
+    QTest::newRow("sheet inflating past its cap")
+        << zipped(workbook(sheet(QByteArray((128 << 20) + 1, ' ')), {}))
+        << "l.xlsx: the part xl/worksheets/sheet2.xml inflates to more than 128 MiB; that is no "
+           "list.";
     QTest::newRow("damaged sheet")
         << zipped(workbook(sheet(R"(<row r="1"><c r="A1"><v>1</v></row>)"), {}))
         << "l.xlsx, row 1: the worksheet is damaged (Opening and ending tag mismatch.).";
@@ -240,6 +255,60 @@ void SpreadsheetImportTest::xlsRefusesAPasswordProtectedWorkbook() {
     QString error;
     QVERIFY(!readSpreadsheet(path, &error));
     QCOMPARE(error, QStringLiteral("password_list.xls: the workbook is password-protected."));
+}
+
+void SpreadsheetImportTest::listsThatAreSpecialFilesAreRefusedAtOnce_data() {
+    QTest::addColumn<SpecialFile>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO") << SpecialFile::Fifo << QStringLiteral("Is a FIFO, not a regular file");
+    QTest::newRow("link to /dev/zero")
+        << SpecialFile::DeviceLink << QStringLiteral("Is a character device, not a regular file");
+}
+
+void SpreadsheetImportTest::listsThatAreSpecialFilesAreRefusedAtOnce() {
+    QFETCH(SpecialFile, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    for (const QString& name :
+         {QStringLiteral("liste.csv"), QStringLiteral("liste.xlsx"), QStringLiteral("liste.xls")}) {
+        QVERIFY(pelvano::testing::makeSpecialFile(kind, folder.filePath(name)));
+        QString error;
+        QVERIFY(!readSpreadsheet(folder.filePath(name), &error));
+        QCOMPARE(error, name + QStringLiteral(": ") + reason);
+    }
+}
+
+// A sheet within the extent of a list may still hold far more than any list; only the
+// columns kept count, so the command line, which reads two, takes a wide sheet.
+void SpreadsheetImportTest::filledCellsAndCharactersAreBounded_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<int>("keptColumns");
+    QTest::addColumn<QString>("error");
+    QByteArray elevenColumns;
+    for (int row = 0; row < 99999; ++row)
+        elevenColumns += "a,b,c,d,e,f,g,h,i,j,k\n";
+    const QString tooMuch = QStringLiteral(": the sheet holds more than 1000000 filled cells or "
+                                           "32000000 characters; that is no list.");
+    QTest::newRow("1,099,989 cells")
+        << elevenColumns << 99 << QStringLiteral("liste.csv, row 90910") + tooMuch;
+    QTest::newRow("the same, two columns kept") << elevenColumns << 2 << QString();
+    QTest::newRow("32,000,001 characters") << QByteArray("x," + QByteArray(32'000'000, 'y')) << 99
+                                           << QStringLiteral("liste.csv, row 1") + tooMuch;
+}
+
+void SpreadsheetImportTest::filledCellsAndCharactersAreBounded() {
+    QFETCH(QByteArray, csv);
+    QFETCH(int, keptColumns);
+    QFETCH(QString, error);
+    QString reason;
+    const auto table = readCsv(csv, QStringLiteral("liste.csv"), &reason, keptColumns);
+    QCOMPARE(reason, error);
+    if (error.isEmpty()) {
+        QVERIFY(table);
+        QCOMPARE(table->rows.size(), 99999);
+        QCOMPARE(table->columns, 2);
+        QCOMPARE(table->rows.last(), (QStringList{"a", "b"}));
+    }
 }
 
 QTEST_GUILESS_MAIN(SpreadsheetImportTest)

@@ -9,6 +9,7 @@ namespace {
 // Each argument ends in a NUL, so that line breaks in the body survive.
 constexpr const char* kScript = "#!/bin/sh\n"
                                 "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"%1/part\"\n"
+                                "env > \"%1/environment\"\n"
                                 "mv \"%1/part\" \"%1/record\"\n"
                                 "[ %2 -eq 0 ] || echo 'stub refused' >&2\n"
                                 "exit %2\n";
@@ -37,6 +38,13 @@ QStringList MailStub::arguments() const {
         arguments << QString::fromUtf8(argument);
     arguments.removeLast();
     return arguments;
+}
+
+QStringList MailStub::environment() const {
+    QFile record(dir_.filePath(QStringLiteral("environment")));
+    if (!record.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(record.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 bool MailStub::ran() const {

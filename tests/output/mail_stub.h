@@ -17,6 +17,8 @@ public:
 
     // The arguments of the last run; empty before any.
     QStringList arguments() const;
+    // The environment of the last run, one NAME=VALUE a line; empty before any.
+    QStringList environment() const;
     bool ran() const;
     // PATH without the stub or any other xdg-email.
     void hideMailProgram();

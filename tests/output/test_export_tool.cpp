@@ -1,10 +1,12 @@
 #include "report_fixtures.h"
 #include "rtf/rtf_document.h"
+#include "support/special_files.h"
 #include "support/writable_folder.h"
 #include "tools/tool_process.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,6 +138,35 @@ private slots:
         QVERIFY(run.standardError.contains("Cannot create file \"" + out.toUtf8() + "\". "));
         QCOMPARE(fileBytes(out), QByteArray("eski"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"eski.pdf"});
+    }
+
+    // The out path is the file written: a link there (planted in a shared folder, say) gives
+    // way to the export and its target stays as it was; a FIFO there is refused at once.
+    void outIsThePathNamedNeverWhatItLeadsTo() {
+        for (const QString& suffix : {QStringLiteral("rtf"), QStringLiteral("pdf")}) {
+            QTemporaryDir folder;
+            const QString target = folder.filePath(QStringLiteral("hedef"));
+            const QString out = folder.filePath(QStringLiteral("madde.") + suffix);
+            QFile earlier(target);
+            QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("hedef") == 5);
+            earlier.close();
+            QVERIFY(QFile::link(target, out));
+            QCOMPARE(exportTo(out).exitCode, 0);
+            QVERIFY(!QFileInfo(out).isSymLink());
+            QVERIFY(fileBytes(out).size() > 100);
+            QCOMPARE(fileBytes(target), QByteArray("hedef"));
+
+            const QString fifo = folder.filePath(QStringLiteral("fifo.") + suffix);
+            QVERIFY(pelvano::testing::makeSpecialFile(pelvano::testing::SpecialFile::Fifo, fifo));
+            const ToolRun refused = exportTo(fifo);
+            QCOMPARE(refused.exitCode, 1);
+            QVERIFY2(refused.standardError.contains("Is a FIFO, not a regular file"),
+                     refused.standardError.constData());
+            QCOMPARE(QDir(folder.path())
+                         .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                     (QStringList{QStringLiteral("fifo.") + suffix, "hedef",
+                                  QStringLiteral("madde.") + suffix}));
+        }
     }
 };
 

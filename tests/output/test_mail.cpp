@@ -1,10 +1,12 @@
 #include "mail_stub.h"
 #include "output/mail_client.h"
 #include "output/mail_message.h"
+#include "support/writable_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pelvano::output;
@@ -27,6 +29,39 @@ QString valueAfter(const QStringList& arguments, const char* option) {
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An environment variable set while it lives, then as it was.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedVariable() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void makeFolder(const QString& path, bool withLock) {
+    QVERIFY(QDir().mkpath(path));
+    QFile file(QDir(path).filePath(withLock ? ".lock" : "1"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
 } // namespace
@@ -55,6 +90,13 @@ private slots:
                                << "KDV"
                                << "metin"
                                << "Tebliğ 1_2.rtf" << all;
+        // The attachment is written under its name and a temporary mark of 19 bytes.
+        QTest::newRow("title past the file-name limit")
+            << QString(300, u'ş') << "KDV"
+            << "metin" << QString(116, u'ş') + QStringLiteral(".rtf") << all;
+        QTest::newRow("four-byte characters past the limit")
+            << QString(230, u'x') + QStringLiteral("😀").repeated(100) << "KDV"
+            << "metin" << QString(230, u'x') + QStringLiteral(".rtf") << all;
         QTest::newRow("empty subject and body") << "Boş"
                                                 << ""
                                                 << ""
@@ -149,14 +191,75 @@ private slots:
 
     // An attachment the file system refuses stops the mail before xdg-email runs.
     void unwritableAttachmentComposesNothing() {
+        QTemporaryDir runtime;
+        const ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        MailStub stub;
+        MailClient client;
+        QVERIFY(pelvano::testing::setFolderWritable(runtime.path(), false));
+        QString message;
+        const bool composed = client.compose(request(QStringLiteral("Belge")), {}, &message);
+        QVERIFY(pelvano::testing::setFolderWritable(runtime.path(), true));
+        QVERIFY(!composed);
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot create file \"") + runtime.path()),
+                 qPrintable(message));
+        QVERIFY(message.contains(QStringLiteral("Belge.rtf\". ")));
+        QTest::qWait(100);
+        QVERIFY(!stub.ran());
+    }
+
+    // The mail program needs nothing of ours, least of all the archive password.
+    void xdgEmailGetsNoVariablesOfOurs() {
+        const ScopedVariable password("PELVANO_PASSWORD", "gizli parola");
+        const ScopedVariable library("PELVANO_LIBRARY", "/kutuphane");
         MailStub stub;
         MailClient client;
         QString message;
-        QVERIFY(!client.compose(request(QString(300, u'a')), {}, &message));
-        QVERIFY2(message.startsWith(QStringLiteral("Cannot create file \"")), qPrintable(message));
-        QVERIFY(message.contains(QString(300, u'a') + QStringLiteral(".rtf\". ")));
-        QTest::qWait(100);
-        QVERIFY(!stub.ran());
+        QVERIFY(client.compose(request(QStringLiteral("Belge")), {}, &message));
+        QTRY_VERIFY(stub.ran());
+        const QStringList environment = stub.environment();
+        QVERIFY(environment.contains(QStringLiteral("HOME=") + qEnvironmentVariable("HOME")));
+        for (const QString& variable : environment)
+            QVERIFY2(!variable.startsWith(QLatin1String("PELVANO_")), qPrintable(variable));
+    }
+
+    // The folder is made under the runtime folder when the first mail needs it; folders that
+    // killed runs left go then, those of a run still at work and anything not a folder stay.
+    void mailFolderIsMadeOnFirstMailAndStaleOnesGo() {
+        QTemporaryDir runtime;
+        QTemporaryDir elsewhere;
+        const ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        const QDir base(runtime.path());
+        makeFolder(base.filePath("pelvano-mail-dead01"), true);
+        makeFolder(base.filePath("pelvano-mail-old002"), false);
+        makeFolder(elsewhere.filePath("kept"), false);
+        QVERIFY(QFile::link(elsewhere.filePath("kept"), base.filePath("pelvano-mail-link03")));
+        MailStub stub;
+        MailClient working;
+        MailClient client;
+        QCOMPARE(
+            folderEntries(runtime.path()),
+            (QStringList{"pelvano-mail-dead01", "pelvano-mail-link03", "pelvano-mail-old002"}));
+
+        QString message;
+        QVERIFY(working.compose(request(QStringLiteral("A")), {}, &message));
+        QTRY_VERIFY(stub.ran());
+        const QString workingFolder = QFileInfo(valueAfter(stub.arguments(), "--attach"))
+                                          .dir()
+                                          .absolutePath()
+                                          .section('/', 0, -2);
+        QVERIFY2(workingFolder.startsWith(runtime.path() + QStringLiteral("/pelvano-mail-")),
+                 qPrintable(workingFolder));
+        QVERIFY(client.compose(request(QStringLiteral("B")), {}, &message));
+        QTRY_VERIFY(QFileInfo(valueAfter(stub.arguments(), "--attach")).fileName() == "B.rtf");
+        const QString clientFolder = QFileInfo(valueAfter(stub.arguments(), "--attach"))
+                                         .dir()
+                                         .absolutePath()
+                                         .section('/', 0, -2);
+        QStringList expected{QFileInfo(workingFolder).fileName(),
+                             QFileInfo(clientFolder).fileName(), "pelvano-mail-link03"};
+        expected.sort();
+        QCOMPARE(folderEntries(runtime.path()), expected);
+        QCOMPARE(folderEntries(elsewhere.filePath("kept")), QStringList{"1"});
     }
 };
 

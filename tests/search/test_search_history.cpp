@@ -3,10 +3,12 @@
 #include "content/codepage.h"
 #include "search/history_file.h"
 #include "search/search_history.h"
+#include "support/special_files.h"
 #include "support/writable_folder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -134,6 +136,24 @@ private slots:
         QVERIFY(!written);
         QVERIFY(!error.isEmpty());
         QCOMPARE(search::readHistoryFile(path), std::optional<QStringList>(QStringList{"eski"}));
+    }
+
+    // The save at window close refuses what the read refuses, and leaves it as it is.
+    void saveRefusesSpecialFiles() {
+        for (const testing::SpecialFile kind :
+             {testing::SpecialFile::Fifo, testing::SpecialFile::DeviceLink}) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("aramaliste"));
+            QVERIFY(testing::makeSpecialFile(kind, path));
+            QString error;
+            QVERIFY(!search::writeHistoryFile(path, {QStringLiteral("yeni")}, &error));
+            QVERIFY2(error.endsWith(QStringLiteral(", not a regular file")), qPrintable(error));
+            const QFileInfo left(path);
+            QVERIFY(kind == testing::SpecialFile::Fifo ? !left.isFile() : left.isSymLink());
+            QCOMPARE(
+                QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                QStringList{"aramaliste"});
+        }
     }
 };
 

@@ -125,6 +125,44 @@ private slots:
         QVERIFY(!QFile::exists(archive));
     }
 
+    // Stored, such an entry would be refused by every reader; it is refused here instead.
+    void addRefusesWhatNoReaderWouldOpen_data() {
+        QTest::addColumn<QString>("source"); // "-": the input below
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("refusal"); // empty: stored
+        QTest::newRow("a run of one byte, about 1,030:1")
+            << "-" << QByteArray(2 << 20, '\0')
+            << QByteArray("Could not add \"Boş\": its 2097152 bytes compress to about ");
+        QTest::newRow("an endless device") << "/dev/zero" << QByteArray()
+                                           << QByteArray("Could not add \"Boş\": its 268435457 "
+                                                         "bytes are more than the 268435456 a "
+                                                         "reader takes; no reader would open it.");
+        QByteArray numbered;
+        for (int line = 0; numbered.size() < (2 << 20); ++line)
+            numbered += "Madde " + QByteArray::number(line) + ": vergi\n";
+        QTest::newRow("numbered lines, far within the bound") << "-" << numbered << QByteArray();
+    }
+
+    void addRefusesWhatNoReaderWouldOpen() {
+        QFETCH(QString, source);
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, refusal);
+        QTemporaryDir folder;
+        const QString archive = folder.filePath("yeni.dan");
+        const ToolRun add =
+            runTool({{"add", archive, QStringLiteral("Boş"), source}, kPassword, {}, input});
+        if (!refusal.isEmpty()) {
+            QCOMPARE(add.exitCode, 1);
+            QVERIFY2(add.standardError.startsWith(refusal), add.standardError);
+            QVERIFY(!QFile::exists(archive));
+            return;
+        }
+        QVERIFY2(add.exitCode == 0, add.standardError);
+        const ToolRun cat = runTool({{"cat", archive, QStringLiteral("Boş")}, kPassword});
+        QCOMPARE(cat.exitCode, 0);
+        QVERIFY(cat.standardOutput == input);
+    }
+
     void openFailureSaysWhy_data() {
         QTest::addColumn<QByteArray>("content"); // empty: a folder of that name
         QTest::addColumn<QString>("reason");

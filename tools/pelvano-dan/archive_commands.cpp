@@ -1,8 +1,10 @@
 #include "archive_commands.h"
 
 #include "archive_access.h"
+#include "entry_bounds.h"
 #include "password_source.h"
 
+#include "content/entry_reader.h"
 #include "rtf/rtf_document.h"
 
 #include <QDir>
@@ -63,7 +65,22 @@ std::optional<QByteArray> readInput(const QString& source) {
                        .arg(QDir::toNativeSeparators(source), file.errorString()));
         return std::nullopt;
     }
-    return file.readAll();
+    // One byte past what a reader takes is enough to refuse the entry; an endless source
+    // (a device) is not read to its end. A pipe gives its data in pieces.
+    const qint64 limit = qint64(content::kMaxEntrySize) + 1;
+    QByteArray data;
+    while (data.size() < limit) {
+        const QByteArray piece = file.read(limit - data.size());
+        if (piece.isEmpty())
+            break;
+        data += piece;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        printError(QStringLiteral("Could not read \"%1\": %2")
+                       .arg(QDir::toNativeSeparators(source), file.errorString()));
+        return std::nullopt;
+    }
+    return data;
 }
 
 ExitStatus addEntry(ContentArchive& archive, const QString& name, const QString& source,
@@ -71,6 +88,11 @@ ExitStatus addEntry(ContentArchive& archive, const QString& name, const QString&
     const std::optional<QByteArray> data = readInput(source);
     if (!data)
         return Failure;
+    if (const auto reason = beyondReaderBounds(name, *data)) {
+        printError(QStringLiteral("Could not add \"%1\": %2; no reader would open it.")
+                       .arg(name, *reason));
+        return Failure;
+    }
     if (!archive.AddEntry(name, *data, password)) {
         printError(QStringLiteral("Could not add \"%1\": %2").arg(name, archive.errorString()));
         return Failure;

@@ -85,7 +85,8 @@ maintenance::EditRequest requestOf(const QList<maintenance::ListRow>& rows) {
 // Problems are printed; the rows are returned only when a run may go ahead.
 std::optional<QList<maintenance::ListRow>> checkedRows(const ReplaceOptions& options) {
     QString reason;
-    const auto table = maintenance::readSpreadsheet(options.list, &reason);
+    // Column 1 finds and column 2 replaces; the others are not read.
+    const auto table = maintenance::readSpreadsheet(options.list, &reason, 2);
     if (!table) {
         printError(reason);
         return std::nullopt;
