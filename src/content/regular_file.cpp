@@ -11,16 +11,6 @@ namespace pelvano::content {
 
 namespace {
 
-QString notRegularReason(mode_t mode) {
-    const char* kind = S_ISDIR(mode)    ? "a directory"
-                       : S_ISFIFO(mode) ? "a FIFO"
-                       : S_ISCHR(mode)  ? "a character device"
-                       : S_ISBLK(mode)  ? "a block device"
-                       : S_ISSOCK(mode) ? "a socket"
-                                        : "a special file";
-    return QStringLiteral("Is %1, not a regular file").arg(QLatin1String(kind));
-}
-
 // Why an open failed: a socket cannot be opened at all, so its kind is looked up by name.
 QString openFailureReason(const QByteArray& name, int openError) {
     struct stat status {};
@@ -30,6 +20,16 @@ QString openFailureReason(const QByteArray& name, int openError) {
 }
 
 } // namespace
+
+QString notRegularReason(mode_t mode) {
+    const char* kind = S_ISDIR(mode)    ? "a directory"
+                       : S_ISFIFO(mode) ? "a FIFO"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "a special file";
+    return QStringLiteral("Is %1, not a regular file").arg(QLatin1String(kind));
+}
 
 std::optional<std::unique_ptr<QFile>> openRegularFile(const QString& path, QString* error) {
     const QByteArray name = QFile::encodeName(path);

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QString>
 
+#include <sys/types.h>
+
 #include <memory>
 #include <optional>
 
@@ -13,6 +15,9 @@ namespace pelvano::content {
 // opened descriptor, so a file swapped after a check cannot slip in. Nothing, with the reason
 // in *error ("Is a FIFO, not a regular file"), when the file exists but cannot be opened or is
 // of another kind; a null file when nothing exists at `path`, which each caller judges itself.
+// "Is a FIFO, not a regular file" and the like, for a file of kind `mode`.
+QString notRegularReason(mode_t mode);
+
 std::optional<std::unique_ptr<QFile>> openRegularFile(const QString& path,
                                                       QString* error = nullptr);
 

@@ -3,6 +3,7 @@
 #include "content/atomic_file_write.h"
 #include "content/error_reason.h"
 #include "content/log.h"
+#include "content/regular_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,16 +21,6 @@ namespace {
 
 constexpr int kNameAttempts = 16;
 constexpr QLatin1StringView kTemporaryMark(".pelvano-tmp-");
-
-QString notRegularReason(mode_t mode) {
-    const char* kind = S_ISDIR(mode)    ? "a directory"
-                       : S_ISFIFO(mode) ? "a FIFO"
-                       : S_ISCHR(mode)  ? "a character device"
-                       : S_ISBLK(mode)  ? "a block device"
-                       : S_ISSOCK(mode) ? "a socket"
-                                        : "a special file";
-    return QStringLiteral("Is %1, not a regular file").arg(QLatin1String(kind));
-}
 
 // Runs one call and gives the system's words when it fails. Qt drops them when a write stops
 // partway (a full disk after the first blocks): it reports the short count, or "Unknown
