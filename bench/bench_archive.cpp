@@ -9,7 +9,7 @@
 // copy of the archive, and unzip's extraction is left out, since unzip would need the password
 // on its command line.
 
-#include "content/archive_reader.h"
+#include "content/archive/archive_reader.h"
 #include "support/synthetic_archive.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 //   bench_archive_write [--entries N] [--rounds N]
 
 #include "bench_files.h"
-#include "content/content_archive.h"
+#include "content/archive/content_archive.h"
 #include "support/synthetic_archive.h"
 
 #include <QCoreApplication>

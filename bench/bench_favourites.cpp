@@ -4,8 +4,8 @@
 //
 //   bench_favourites
 
-#include "collections/favourites_archive.h"
-#include "content/content_archive.h"
+#include "collections/stores/favourites_archive.h"
+#include "content/archive/content_archive.h"
 #include "support/synthetic_archive.h"
 
 #include <QCoreApplication>

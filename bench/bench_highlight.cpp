@@ -5,7 +5,7 @@
 //   bench_highlight
 
 #include "rtf/rtf_document.h"
-#include "search/highlight.h"
+#include "search/scan/highlight.h"
 #include "support/synthetic_archive.h"
 
 #include <QAbstractTextDocumentLayout>

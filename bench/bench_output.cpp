@@ -5,8 +5,8 @@
 //
 //   bench_output
 
-#include "output/document_export.h"
-#include "output/prepared_pages.h"
+#include "output/core/document_export.h"
+#include "output/window/prepared_pages.h"
 #include "rtf/rtf_document.h"
 #include "support/synthetic_archive.h"
 

@@ -17,12 +17,12 @@
 // the 50 find texts are words of the corpus.
 
 #include "bench_corpus.h"
-#include "content/archive_reader.h"
-#include "content/content_archive.h"
-#include "maintenance/replace_engine.h"
-#include "maintenance/replace_run.h"
-#include "maintenance/spreadsheet_import.h"
-#include "maintenance/xlsx_package.h"
+#include "content/archive/archive_reader.h"
+#include "content/archive/content_archive.h"
+#include "maintenance/core/replace_engine.h"
+#include "maintenance/core/replace_run.h"
+#include "maintenance/core/spreadsheet_import.h"
+#include "maintenance/core/xlsx_package.h"
 #include "rtf/rtf_document.h"
 
 #include <QElapsedTimer>

@@ -9,11 +9,11 @@
 // line.
 
 #include "bench_corpus.h"
-#include "content/archive_reader.h"
-#include "content/text_folding.h"
+#include "content/archive/archive_reader.h"
+#include "content/codepage/text_folding.h"
 #include "rtf/rtf_document.h"
-#include "search/archive_scan.h"
-#include "search/scan_runner.h"
+#include "search/scan/archive_scan.h"
+#include "search/scan/scan_runner.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

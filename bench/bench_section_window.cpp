@@ -8,11 +8,11 @@
 // Uses the offscreen platform unless QT_QPA_PLATFORM says otherwise. Target: 300 ms each.
 
 #include "browser/section_window.h"
-#include "content/catalogue.h"
-#include "content/content_archive.h"
-#include "content/install_settings.h"
-#include "content/title_order.h"
-#include "reading/document_list.h"
+#include "content/archive/content_archive.h"
+#include "content/catalogue/catalogue.h"
+#include "content/catalogue/title_order.h"
+#include "content/install/install_settings.h"
+#include "reading/window/document_list.h"
 #include "rtf/rtf_document.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_navigator.h"

@@ -10,7 +10,7 @@
 #include "app/launcher.h"
 #include "app/program.h"
 #include "app/qt_section_window_factory.h"
-#include "content/install_settings.h"
+#include "content/install/install_settings.h"
 #include "dialogs/qt_user_dialogs.h"
 
 #include <QApplication>

@@ -9,11 +9,11 @@
 // Each archive is one of three `pelvano-dan corpus` archives (ENTRIES entries, default 40, of
 // 40 KB, about 1 MB compressed), one for each password, copied under every list name.
 
-#include "content/catalogue.h"
-#include "content/install_settings.h"
-#include "content/update_file_role.h"
-#include "update/update_job.h"
-#include "update/update_request.h"
+#include "content/catalogue/catalogue.h"
+#include "content/install/install_settings.h"
+#include "content/install/update_file_role.h"
+#include "update/core/update_job.h"
+#include "update/core/update_request.h"
 
 #include <QCoreApplication>
 #include <QDir>

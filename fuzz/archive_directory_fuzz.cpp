@@ -1,5 +1,5 @@
-#include "content/archive_password.h"
-#include "content/content_archive.h"
+#include "content/archive/archive_password.h"
+#include "content/archive/content_archive.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "about_box.h"
 
-#include "content/install_settings.h"
+#include "content/install/install_settings.h"
+#include "content/install/program_version.h"
 #include "logo.h"
-#include "reading/status_texts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -38,7 +38,7 @@ AboutBox::AboutBox(const content::InstallSettings& settings, QWidget* parent)
         addLine(layout, "ProductName", QStringLiteral("Mali Mevzuat ve Danışma Programı"), this);
     product->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: bold;"));
     addLine(layout, "Copyright", settings.rightsLine(), this);
-    addLine(layout, "Version", QString::fromLatin1(reading::kVersionText), this);
+    addLine(layout, "Version", QString::fromLatin1(content::kVersionText), this);
     addLine(layout, "WebAddress", settings.webAddressLine(), this);
     addLine(layout, "Telephone", settings.telephoneLine(), this);
     layout->addSpacing(10);

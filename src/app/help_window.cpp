@@ -1,7 +1,7 @@
 #include "help_window.h"
 
 #include "help_index_panel.h"
-#include "reading/window_placement.h"
+#include "reading/window/window_placement.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "launcher.h"
 
 #include "navigation_page.h"
-#include "reading/panel_status_bar.h"
-#include "reading/window_placement.h"
+#include "reading/window/panel_status_bar.h"
+#include "reading/window/window_placement.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/section.h"
+#include "content/catalogue/section.h"
 
 #include <span>
 

@@ -1,8 +1,8 @@
 #include "app/program.h"
 #include "app/qt_section_window_factory.h"
 #include "app/single_instance.h"
-#include "content/local_time_zone.h"
-#include "content/process_hardening.h"
+#include "content/archive/local_time_zone.h"
+#include "content/install/process_hardening.h"
 #include "dialogs/qt_user_dialogs.h"
 
 #include <QApplication>

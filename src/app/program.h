@@ -1,9 +1,9 @@
 #pragma once
 
-#include "content/install_settings.h"
-#include "content/section.h"
-#include "reading/command_handlers.h"
-#include "reading/run_notices.h"
+#include "content/catalogue/section.h"
+#include "content/install/install_settings.h"
+#include "reading/window/command_handlers.h"
+#include "reading/window/run_notices.h"
 
 #include <QStringList>
 

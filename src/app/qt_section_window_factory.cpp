@@ -1,7 +1,7 @@
 #include "qt_section_window_factory.h"
 
 #include "browser/section_window.h"
-#include "collections/working_files_window.h"
+#include "collections/window/working_files_window.h"
 
 namespace pelvano::app {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/section.h"
-#include "reading/section_context.h"
+#include "content/catalogue/section.h"
+#include "reading/window/section_context.h"
 
 #include <functional>
 

@@ -3,10 +3,10 @@
 #include "dialogs/user_dialogs.h"
 #include "help_window.h"
 #include "launcher.h"
-#include "reading/window_placement.h"
+#include "reading/window/window_placement.h"
 #include "section_window_factory.h"
 #include "settings/settings_dialog.h"
-#include "update/update_window.h"
+#include "update/window/update_window.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reading/navigator.h"
-#include "reading/section_context.h"
+#include "reading/window/navigator.h"
+#include "reading/window/section_context.h"
 
 #include <QObject>
 #include <QPointer>

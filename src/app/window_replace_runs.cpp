@@ -3,10 +3,10 @@
 #include "browser/maintenance_tool_bar.h"
 #include "browser/search_bar.h"
 #include "browser/section_window.h"
-#include "maintenance/window_replace_run.h"
-#include "reading/command_handlers.h"
-#include "reading/format_bar.h"
-#include "reading/window_access.h"
+#include "maintenance/window/window_replace_run.h"
+#include "reading/viewer/format_bar.h"
+#include "reading/window/command_handlers.h"
+#include "reading/window/window_access.h"
 
 #include <QComboBox>
 #include <QMenuBar>

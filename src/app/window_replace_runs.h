@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/section.h"
-#include "maintenance/run_window_parts.h"
+#include "content/catalogue/section.h"
+#include "maintenance/window/run_window_parts.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "browser/category_listing.h"
 
-#include "content/content_archive.h"
+#include "content/archive/content_archive.h"
 
 namespace pelvano::browser {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/catalogue.h"
-#include "content/title_order.h"
+#include "content/catalogue/catalogue.h"
+#include "content/catalogue/title_order.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "browser/hit_navigator.h"
 
-#include "reading/document_viewer.h"
-#include "reading/panel_status_bar.h"
+#include "reading/viewer/document_viewer.h"
+#include "reading/window/panel_status_bar.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/highlight.h"
+#include "search/scan/highlight.h"
 
 #include <QList>
 #include <QObject>

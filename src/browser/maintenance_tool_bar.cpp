@@ -1,7 +1,7 @@
 #include "browser/maintenance_tool_bar.h"
 
 #include "browser/wrapping_row_layout.h"
-#include "reading/command_binder.h"
+#include "reading/window/command_binder.h"
 
 #include <QAction>
 #include <QCheckBox>

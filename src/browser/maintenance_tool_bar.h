@@ -1,7 +1,7 @@
 #pragma once
 
 #include "browser/section_profile.h"
-#include "reading/section_context.h"
+#include "reading/window/section_context.h"
 
 #include <QToolBar>
 

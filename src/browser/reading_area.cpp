@@ -1,7 +1,7 @@
 #include "browser/reading_area.h"
 
-#include "collections/working_files_store.h"
-#include "reading/document_viewer.h"
+#include "collections/window/working_files_store.h"
+#include "reading/viewer/document_viewer.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

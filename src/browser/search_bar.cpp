@@ -1,6 +1,6 @@
 #include "browser/search_bar.h"
 
-#include "reading/command_binder.h"
+#include "reading/window/command_binder.h"
 
 #include <QCheckBox>
 #include <QComboBox>

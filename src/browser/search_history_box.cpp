@@ -2,7 +2,7 @@
 
 #include "browser/hint_settings.h"
 #include "browser/log.h"
-#include "search/history_file.h"
+#include "search/history/history_file.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

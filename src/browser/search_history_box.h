@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/search_history.h"
+#include "search/history/search_history.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "browser/section_profile.h"
-#include "reading/window_command.h"
+#include "reading/viewer/window_command.h"
 
 #include <span>
 

@@ -1,14 +1,14 @@
 #include "browser/section_favourites.h"
 
 #include "browser/category_listing.h"
-#include "content/content_archive.h"
-#include "content/password_roles.h"
+#include "content/archive/content_archive.h"
+#include "content/install/password_roles.h"
 #include "dialogs/user_dialogs.h"
-#include "reading/document_list.h"
-#include "reading/document_viewer.h"
-#include "reading/status_texts.h"
-#include "reading/window_access.h"
-#include "reading/window_state.h"
+#include "reading/viewer/document_viewer.h"
+#include "reading/window/document_list.h"
+#include "reading/window/status_texts.h"
+#include "reading/window/window_access.h"
+#include "reading/window/window_state.h"
 
 namespace pelvano::browser {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "collections/favourites_archive.h"
-#include "content/section.h"
+#include "collections/stores/favourites_archive.h"
+#include "content/catalogue/section.h"
 
 namespace pelvano::content {
 class ContentArchive;

@@ -1,6 +1,6 @@
 #include "browser/section_menus.h"
 
-#include "reading/command_binder.h"
+#include "reading/window/command_binder.h"
 
 #include <QAction>
 #include <QHash>

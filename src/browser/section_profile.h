@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/catalogue.h"
-#include "content/section.h"
-#include "reading/document_viewer.h"
+#include "content/catalogue/catalogue.h"
+#include "content/catalogue/section.h"
+#include "reading/viewer/document_viewer.h"
 #include "settings/colour_roles.h"
 
 #include <array>

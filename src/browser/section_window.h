@@ -1,11 +1,11 @@
 #pragma once
 
 #include "browser/pane_layout.h"
-#include "content/catalogue.h"
-#include "content/section.h"
-#include "reading/read_path.h"
-#include "reading/section_context.h"
-#include "reading/window_access.h"
+#include "content/catalogue/catalogue.h"
+#include "content/catalogue/section.h"
+#include "reading/window/read_path.h"
+#include "reading/window/section_context.h"
+#include "reading/window/window_access.h"
 
 #include <QMainWindow>
 

@@ -6,14 +6,14 @@
 #include "browser/reading_area.h"
 #include "browser/search_bar.h"
 #include "browser/section_profile.h"
-#include "collections/working_files_store.h"
+#include "collections/window/working_files_store.h"
 #include "dialogs/user_dialogs.h"
-#include "reading/document_list.h"
-#include "reading/document_viewer.h"
-#include "reading/panel_status_bar.h"
-#include "reading/status_texts.h"
-#include "reading/window_state.h"
-#include "search/highlight.h"
+#include "reading/viewer/document_viewer.h"
+#include "reading/window/document_list.h"
+#include "reading/window/panel_status_bar.h"
+#include "reading/window/status_texts.h"
+#include "reading/window/window_state.h"
+#include "search/scan/highlight.h"
 
 #include <QCheckBox>
 #include <QComboBox>

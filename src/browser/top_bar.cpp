@@ -2,9 +2,9 @@
 
 #include "browser/search_bar.h"
 #include "browser/section_commands.h"
-#include "reading/command_binder.h"
-#include "reading/format_button_icons.h"
-#include "reading/window_bars.h"
+#include "reading/viewer/format_button_icons.h"
+#include "reading/window/command_binder.h"
+#include "reading/window/window_bars.h"
 
 #include <QHBoxLayout>
 

@@ -3,9 +3,9 @@
 #include "browser/search_history_box.h"
 #include "browser/targeted_search_menu.h"
 #include "browser/targeted_search_tables.h"
-#include "content/text_folding.h"
+#include "content/codepage/text_folding.h"
 #include "dialogs/user_dialogs.h"
-#include "reading/document_viewer.h"
+#include "reading/viewer/document_viewer.h"
 
 #include <QComboBox>
 

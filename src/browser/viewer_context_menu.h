@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/catalogue.h"
-#include "content/section.h"
+#include "content/catalogue/catalogue.h"
+#include "content/catalogue/section.h"
 
 #include <QMenu>
 

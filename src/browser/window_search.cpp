@@ -2,15 +2,15 @@
 
 #include "browser/search_history_box.h"
 #include "browser/section_profile.h"
-#include "content/install_settings.h"
-#include "content/password_roles.h"
+#include "content/install/install_settings.h"
+#include "content/install/password_roles.h"
 #include "dialogs/user_dialogs.h"
-#include "reading/document_list.h"
-#include "reading/document_viewer.h"
-#include "reading/panel_status_bar.h"
-#include "reading/status_texts.h"
-#include "reading/window_state.h"
-#include "search/archive_scan.h"
+#include "reading/viewer/document_viewer.h"
+#include "reading/window/document_list.h"
+#include "reading/window/panel_status_bar.h"
+#include "reading/window/status_texts.h"
+#include "reading/window/window_state.h"
+#include "search/scan/archive_scan.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "search/search_terms.h"
+#include "search/scan/search_terms.h"
 
 #include <QObject>
 #include <QString>
 
-#include "content/section.h"
+#include "content/catalogue/section.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "settings/appearance_settings.h"
 
-#include "content/regular_file.h"
-#include "content/saved_file.h"
+#include "content/archive/regular_file.h"
+#include "content/install/saved_file.h"
 
 #include "settings/ini_section.h"
 #include "settings/log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/section.h"
+#include "content/catalogue/section.h"
 #include "settings/appearance_settings.h"
 #include "settings/colour_box.h"
 #include "settings/colour_roles.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/section_window_factory.h"
-#include "content/install_settings.h"
+#include "content/install/install_settings.h"
 #include "support/recording_dialogs.h"
 
 #include <QList>

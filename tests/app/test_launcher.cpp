@@ -1,7 +1,7 @@
 #include "app/about_box.h"
 #include "app/launcher.h"
 #include "app_fixture.h"
-#include "reading/panel_status_bar.h"
+#include "reading/window/panel_status_bar.h"
 
 #include <QLabel>
 #include <QMenuBar>

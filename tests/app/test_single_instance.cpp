@@ -4,7 +4,7 @@
 // message text is read from the standard error stream, where the program repeats it.
 #include "app/single_instance.h"
 #include "app_fixture.h"
-#include "content/install_settings.h"
+#include "content/install/install_settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,10 +4,10 @@
 #include "window_probe.h"
 
 #include "browser/section_window.h"
-#include "collections/working_files_store.h"
-#include "content/catalogue.h"
-#include "reading/document_list.h"
-#include "reading/document_viewer.h"
+#include "collections/window/working_files_store.h"
+#include "content/catalogue/catalogue.h"
+#include "reading/viewer/document_viewer.h"
+#include "reading/window/document_list.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "window_probe.h"
 
 #include "browser/section_window.h"
-#include "content/catalogue.h"
-#include "reading/document_list.h"
+#include "content/catalogue/catalogue.h"
+#include "reading/window/document_list.h"
 
 #include <QAction>
 #include <QLabel>

@@ -5,10 +5,10 @@
 #include "window_probe.h"
 
 #include "browser/section_window.h"
-#include "reading/command_handlers.h"
-#include "reading/document_list.h"
-#include "reading/window_access.h"
-#include "reading/window_state.h"
+#include "reading/window/command_handlers.h"
+#include "reading/window/document_list.h"
+#include "reading/window/window_access.h"
+#include "reading/window/window_state.h"
 
 #include <QAbstractButton>
 #include <QAction>

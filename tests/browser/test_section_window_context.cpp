@@ -5,12 +5,12 @@
 #include "window_probe.h"
 
 #include "browser/section_window.h"
-#include "content/catalogue.h"
-#include "content/codepage.h"
-#include "content/password_roles.h"
-#include "reading/document_list.h"
-#include "reading/document_viewer.h"
-#include "reading/window_state.h"
+#include "content/catalogue/catalogue.h"
+#include "content/codepage/codepage.h"
+#include "content/install/password_roles.h"
+#include "reading/viewer/document_viewer.h"
+#include "reading/window/document_list.h"
+#include "reading/window/window_state.h"
 
 #include <QAction>
 #include <QComboBox>

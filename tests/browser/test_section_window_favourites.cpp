@@ -4,14 +4,14 @@
 #include "window_probe.h"
 
 #include "browser/section_window.h"
-#include "collections/favourites_archive.h"
-#include "content/catalogue.h"
-#include "content/content_archive.h"
-#include "content/password_roles.h"
-#include "content/title_order.h"
-#include "reading/document_list.h"
-#include "reading/document_viewer.h"
-#include "reading/window_state.h"
+#include "collections/stores/favourites_archive.h"
+#include "content/archive/content_archive.h"
+#include "content/catalogue/catalogue.h"
+#include "content/catalogue/title_order.h"
+#include "content/install/password_roles.h"
+#include "reading/viewer/document_viewer.h"
+#include "reading/window/document_list.h"
+#include "reading/window/window_state.h"
 #include "support/writable_folder.h"
 
 #include <QAction>

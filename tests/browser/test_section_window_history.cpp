@@ -4,8 +4,8 @@
 #include "window_probe.h"
 
 #include "browser/section_window.h"
-#include "content/codepage.h"
-#include "reading/document_viewer.h"
+#include "content/codepage/codepage.h"
+#include "reading/viewer/document_viewer.h"
 #include "support/writable_folder.h"
 
 #include <QAction>

@@ -4,9 +4,9 @@
 #include "window_probe.h"
 
 #include "browser/section_window.h"
-#include "content/catalogue.h"
-#include "content/password_roles.h"
-#include "reading/document_list.h"
+#include "content/catalogue/catalogue.h"
+#include "content/install/password_roles.h"
+#include "reading/window/document_list.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -6,11 +6,11 @@
 
 #include "browser/section_commands.h"
 #include "browser/section_window.h"
-#include "collections/working_files_commands.h"
-#include "collections/working_files_window.h"
-#include "content/catalogue.h"
-#include "reading/document_viewer.h"
-#include "reading/format_button_icons.h"
+#include "collections/window/working_files_commands.h"
+#include "collections/window/working_files_window.h"
+#include "content/catalogue/catalogue.h"
+#include "reading/viewer/document_viewer.h"
+#include "reading/viewer/format_button_icons.h"
 
 #include <QDesktopServices>
 #include <QIcon>

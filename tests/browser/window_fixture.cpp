@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
 #include "browser/section_window.h"
-#include "content/codepage.h"
+#include "content/codepage/codepage.h"
 
 #include <QTest>
 

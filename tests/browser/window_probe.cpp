@@ -1,9 +1,9 @@
 #include "window_probe.h"
 
 #include "browser/section_window.h"
-#include "reading/document_list.h"
-#include "reading/document_viewer.h"
-#include "reading/panel_status_bar.h"
+#include "reading/viewer/document_viewer.h"
+#include "reading/window/document_list.h"
+#include "reading/window/panel_status_bar.h"
 
 #include <QLabel>
 #include <QLineEdit>

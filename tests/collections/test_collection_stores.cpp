@@ -1,7 +1,7 @@
-#include "collections/favourites_archive.h"
-#include "collections/working_files_archive.h"
-#include "content/codepage.h"
-#include "content/content_archive.h"
+#include "collections/stores/favourites_archive.h"
+#include "collections/stores/working_files_archive.h"
+#include "content/archive/content_archive.h"
+#include "content/codepage/codepage.h"
 #include "support/writable_folder.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "collections/favourites_archive.h"
-#include "content/content_archive.h"
+#include "collections/stores/favourites_archive.h"
+#include "content/archive/content_archive.h"
 #include "support/synthetic_archive.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The size box of the working-files window's formatting bar: a size applies once, when the
 // user presses Enter, picks from the list or leaves the box, never while typing.
-#include "collections/working_files_window.h"
-#include "reading/document_viewer.h"
+#include "collections/window/working_files_window.h"
+#include "reading/viewer/document_viewer.h"
 #include "support/fixture_library.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "archive_test_support.h"
 
-#include "content/zip_layout.h"
+#include "content/archive/zip_layout.h"
 
 #include <QFile>
 #include <QProcess>

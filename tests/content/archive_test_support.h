@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/archive_password.h"
-#include "content/central_directory.h"
+#include "content/archive/archive_password.h"
+#include "content/archive/central_directory.h"
 
 #include <QByteArray>
 #include <QString>

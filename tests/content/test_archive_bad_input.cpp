@@ -1,6 +1,6 @@
 #include "archive_test_support.h"
 
-#include "content/content_archive.h"
+#include "content/archive/content_archive.h"
 #include "support/writable_folder.h"
 
 #include <QDir>

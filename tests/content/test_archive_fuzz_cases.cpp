@@ -1,8 +1,8 @@
 // Archives the directory fuzzer found faults with, rebuilt from what made them fail.
 #include "archive_test_support.h"
 
-#include "content/content_archive.h"
-#include "content/zip_layout.h"
+#include "content/archive/content_archive.h"
+#include "content/archive/zip_layout.h"
 
 #include <QDir>
 #include <QTemporaryDir>

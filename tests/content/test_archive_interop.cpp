@@ -1,7 +1,7 @@
 #include "archive_test_support.h"
 
-#include "content/codepage.h"
-#include "content/content_archive.h"
+#include "content/archive/content_archive.h"
+#include "content/codepage/codepage.h"
 
 #include <QCryptographicHash>
 #include <QDir>

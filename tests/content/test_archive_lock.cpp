@@ -1,8 +1,8 @@
 #include "archive_test_support.h"
 
-#include "content/archive_lock.h"
-#include "content/archive_rewrite.h"
-#include "content/content_archive.h"
+#include "content/archive/archive_lock.h"
+#include "content/archive/archive_rewrite.h"
+#include "content/archive/content_archive.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,6 +1,6 @@
-#include "content/codepage.h"
-#include "content/entry_name.h"
-#include "content/single_byte_code_page.h"
+#include "content/archive/entry_name.h"
+#include "content/codepage/codepage.h"
+#include "content/codepage/single_byte_code_page.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "archive_test_support.h"
 
-#include "content/archive_reader.h"
-#include "content/content_archive.h"
-#include "content/directory_cache.h"
+#include "content/archive/archive_reader.h"
+#include "content/archive/content_archive.h"
+#include "content/archive/directory_cache.h"
 
 #include <QDir>
 #include <QTemporaryDir>

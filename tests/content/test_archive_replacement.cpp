@@ -1,7 +1,7 @@
 #include "archive_test_support.h"
 
-#include "content/archive_rewrite.h"
-#include "content/content_archive.h"
+#include "content/archive/archive_rewrite.h"
+#include "content/archive/content_archive.h"
 #include "content/error_reason.h"
 
 #include <QDir>

@@ -3,11 +3,11 @@
 // writes we read; a new version that does not read back never replaces the archive.
 #include "archive_test_support.h"
 
-#include "content/archive_rewrite.h"
-#include "content/archive_snapshot.h"
-#include "content/content_archive.h"
-#include "content/name_flag_fix.h"
-#include "content/zip_layout.h"
+#include "content/archive/archive_rewrite.h"
+#include "content/archive/archive_snapshot.h"
+#include "content/archive/content_archive.h"
+#include "content/archive/name_flag_fix.h"
+#include "content/archive/zip_layout.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "content/catalogue.h"
+#include "content/catalogue/catalogue.h"
 #include "content/test_catalogue_parse.h"
 
 #include <QSet>

@@ -1,5 +1,5 @@
-#include "content/codepage.h"
-#include "content/title_order.h"
+#include "content/catalogue/title_order.h"
+#include "content/codepage/codepage.h"
 
 #include <QRandomGenerator>
 #include <QTest>

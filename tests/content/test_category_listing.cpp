@@ -1,5 +1,5 @@
 // The order in which a category's titles are listed.
-#include "content/title_order.h"
+#include "content/catalogue/title_order.h"
 
 #include <QTest>
 

@@ -4,9 +4,9 @@
 // archive's other entries still read.
 #include "archive_test_support.h"
 
-#include "content/archive_reader.h"
-#include "content/content_archive.h"
-#include "content/entry_reader.h"
+#include "content/archive/archive_reader.h"
+#include "content/archive/content_archive.h"
+#include "content/archive/entry_reader.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "content/codepage.h"
-#include "content/install_settings.h"
+#include "content/codepage/codepage.h"
+#include "content/install/install_settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

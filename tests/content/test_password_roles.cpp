@@ -1,4 +1,4 @@
-#include "content/password_roles.h"
+#include "content/install/password_roles.h"
 
 #include <QTest>
 

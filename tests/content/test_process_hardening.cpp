@@ -1,4 +1,4 @@
-#include "content/process_hardening.h"
+#include "content/install/process_hardening.h"
 
 #include <QTest>
 

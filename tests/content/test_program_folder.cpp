@@ -1,4 +1,4 @@
-#include "content/program_folder.h"
+#include "content/install/program_folder.h"
 
 #include <QDir>
 #include <QTest>

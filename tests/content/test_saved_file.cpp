@@ -1,5 +1,5 @@
-#include "content/install_settings.h"
-#include "content/saved_file.h"
+#include "content/install/install_settings.h"
+#include "content/install/saved_file.h"
 #include "support/special_files.h"
 
 #include <QDir>

@@ -4,9 +4,9 @@
 // turns a hang into a failure.
 #include "archive_test_support.h"
 
-#include "content/archive_reader.h"
-#include "content/content_archive.h"
-#include "content/install_settings.h"
+#include "content/archive/archive_reader.h"
+#include "content/archive/content_archive.h"
+#include "content/install/install_settings.h"
 #include "support/special_files.h"
 
 #include <QFileInfo>

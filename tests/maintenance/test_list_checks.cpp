@@ -1,4 +1,4 @@
-#include "maintenance/list_checks.h"
+#include "maintenance/core/list_checks.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "maintenance/entry_edit.h"
-#include "maintenance/replace_engine.h"
+#include "maintenance/core/entry_edit.h"
+#include "maintenance/core/replace_engine.h"
 #include "rtf/rtf_document.h"
 
 #include <QTest>

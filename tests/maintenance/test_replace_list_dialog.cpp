@@ -1,9 +1,9 @@
 // The replacement-list dialog: its look, the rows a run sends and what it writes back, the
 // checks before a run, stopping, and the table's import and renewal.
-#include "maintenance/replace_list_dialog.h"
-#include "maintenance/replace_list_model.h"
-#include "maintenance/replace_list_runner.h"
-#include "maintenance/replace_list_table.h"
+#include "maintenance/window/replace_list_dialog.h"
+#include "maintenance/window/replace_list_model.h"
+#include "maintenance/window/replace_list_runner.h"
+#include "maintenance/window/replace_list_table.h"
 #include "support/recording_dialogs.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 // The replacement list imported from a workbook the spreadsheet program wrote from a CSV file
 // reads as that file: text, whole numbers without a decimal part, the last used cell.
-#include "maintenance/replace_list_dialog.h"
-#include "maintenance/replace_list_model.h"
-#include "maintenance/replace_list_runner.h"
+#include "maintenance/window/replace_list_dialog.h"
+#include "maintenance/window/replace_list_model.h"
+#include "maintenance/window/replace_list_runner.h"
 #include "support/recording_dialogs.h"
 
 #include <QLineEdit>

@@ -2,10 +2,10 @@
 #include "support/writable_folder.h"
 #include "tools/tool_process.h"
 
-#include "content/archive_reader.h"
-#include "content/codepage.h"
-#include "content/content_archive.h"
-#include "maintenance/replace_run.h"
+#include "content/archive/archive_reader.h"
+#include "content/archive/content_archive.h"
+#include "content/codepage/codepage.h"
+#include "maintenance/core/replace_run.h"
 #include "rtf/rtf_document.h"
 
 #include <QDir>

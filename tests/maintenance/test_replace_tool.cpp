@@ -1,8 +1,8 @@
 #include "archive_test_support.h"
 #include "tools/tool_process.h"
 
-#include "content/archive_reader.h"
-#include "content/content_archive.h"
+#include "content/archive/archive_reader.h"
+#include "content/archive/content_archive.h"
 #include "rtf/rtf_document.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "maintenance/csv_reader.h"
-#include "maintenance/spreadsheet_import.h"
-#include "maintenance/xlsx_reader.h"
+#include "maintenance/core/csv_reader.h"
+#include "maintenance/core/spreadsheet_import.h"
+#include "maintenance/core/xlsx_reader.h"
 #include "support/special_files.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "maintenance/spreadsheet_import.h"
+#include "maintenance/core/spreadsheet_import.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #include "mail_stub.h"
-#include "output/mail_client.h"
-#include "output/mail_message.h"
+#include "output/mail/mail_client.h"
+#include "output/mail/mail_message.h"
 #include "support/writable_folder.h"
 
 #include <QDir>

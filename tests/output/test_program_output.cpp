@@ -1,7 +1,7 @@
 #include "app/program.h"
 #include "app/shell.h"
 #include "app_fixture.h"
-#include "reading/command_handlers.h"
+#include "reading/window/command_handlers.h"
 
 #include <QTemporaryDir>
 #include <QTest>

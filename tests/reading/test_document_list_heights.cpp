@@ -1,8 +1,8 @@
 // Document-list item heights against what is drawn: every item is as high as its wrapped title
 // at the width it is drawn at, plus margins, with and without a scroll bar and after a resize.
-#include "reading/document_icon.h"
-#include "reading/document_list.h"
-#include "reading/title_wrap.h"
+#include "reading/window/document_icon.h"
+#include "reading/window/document_list.h"
+#include "reading/window/title_wrap.h"
 
 #include <QImage>
 #include <QScrollBar>

@@ -1,5 +1,5 @@
-#include "reading/document_viewer.h"
-#include "reading/link_detection.h"
+#include "reading/viewer/document_viewer.h"
+#include "reading/viewer/link_detection.h"
 #include "viewer_fixture.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "reading/document_viewer.h"
-#include "reading/find_dialog.h"
+#include "reading/viewer/document_viewer.h"
+#include "reading/viewer/find_dialog.h"
 #include "viewer_fixture.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
-#include "reading/document_viewer.h"
-#include "reading/format_bar.h"
+#include "reading/viewer/document_viewer.h"
+#include "reading/viewer/format_bar.h"
 #include "support/recording_dialogs.h"
 #include "viewer_fixture.h"
 

@@ -7,9 +7,9 @@
 #include "window_probe.h"
 
 #include "browser/section_window.h"
-#include "content/catalogue.h"
-#include "reading/document_limits.h"
-#include "reading/document_list.h"
+#include "content/catalogue/catalogue.h"
+#include "reading/window/document_limits.h"
+#include "reading/window/document_list.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 // The pieces both window kinds read with: the read path, its passwords and busy guard, and
 // the measured and drawn items of the document list.
-#include "content/content_archive.h"
-#include "reading/document_item_delegate.h"
-#include "reading/document_list.h"
-#include "reading/document_list_model.h"
-#include "reading/document_viewer.h"
-#include "reading/read_path.h"
-#include "reading/title_wrap.h"
-#include "reading/window_state.h"
+#include "content/archive/content_archive.h"
+#include "reading/viewer/document_viewer.h"
+#include "reading/window/document_item_delegate.h"
+#include "reading/window/document_list.h"
+#include "reading/window/document_list_model.h"
+#include "reading/window/read_path.h"
+#include "reading/window/title_wrap.h"
+#include "reading/window/window_state.h"
 #include "support/fixture_library.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "reading/document_viewer.h"
+#include "reading/viewer/document_viewer.h"
 #include "viewer_fixture.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading/document_viewer.h"
+#include "reading/viewer/document_viewer.h"
 
 #include <QTextCharFormat>
 

@@ -1,12 +1,12 @@
 // The parallel archive scan against a plain sequential reading of the same archive.
-#include "content/text_folding.h"
-#include "search/archive_scan.h"
-#include "search/scan_runner.h"
+#include "content/codepage/text_folding.h"
+#include "search/scan/archive_scan.h"
+#include "search/scan/scan_runner.h"
 
 #include "archive_test_support.h"
-#include "content/archive_reader.h"
-#include "content/codepage.h"
-#include "content/content_archive.h"
+#include "content/archive/archive_reader.h"
+#include "content/archive/content_archive.h"
+#include "content/codepage/codepage.h"
 #include "rtf/rtf_document.h"
 
 #include <QRandomGenerator>

@@ -1,10 +1,10 @@
 // Marking the search terms in a document: colours and bold-only style, the order and overlap
 // of terms, positions past pictures and tables, edits that leave no trace in the undo
 // history or the modified flag, and marks that the written document leaves out.
-#include "content/text_folding.h"
+#include "content/codepage/text_folding.h"
 #include "rtf/rtf_document.h"
-#include "rtf/view_marks.h"
-#include "search/highlight.h"
+#include "rtf/writer/view_marks.h"
+#include "search/scan/highlight.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>

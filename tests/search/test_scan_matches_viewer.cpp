@@ -1,15 +1,15 @@
 // The archive scan finds exactly what a user reading each document in the viewer would find:
 // on every archive of the demo library, terms drawn from the documents' own text, one thread
 // and several.
-#include "content/archive_reader.h"
-#include "content/catalogue.h"
-#include "content/content_archive.h"
-#include "content/install_settings.h"
-#include "content/password_roles.h"
-#include "content/text_folding.h"
-#include "reading/document_viewer.h"
-#include "search/archive_scan.h"
-#include "search/search_terms.h"
+#include "content/archive/archive_reader.h"
+#include "content/archive/content_archive.h"
+#include "content/catalogue/catalogue.h"
+#include "content/codepage/text_folding.h"
+#include "content/install/install_settings.h"
+#include "content/install/password_roles.h"
+#include "reading/viewer/document_viewer.h"
+#include "search/scan/archive_scan.h"
+#include "search/scan/search_terms.h"
 
 #include <QProcess>
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
 // The search history list and its file: the commit rules, the exact bytes written, the line
 // ends read, and files that cannot be a history.
-#include "content/codepage.h"
-#include "search/history_file.h"
-#include "search/search_history.h"
+#include "content/codepage/codepage.h"
+#include "search/history/history_file.h"
+#include "search/history/search_history.h"
 #include "support/special_files.h"
 #include "support/writable_folder.h"
 

@@ -1,7 +1,7 @@
 // Cutting the search text into terms, the case folding they share with the text, and the
 // AND / OR match.
-#include "content/text_folding.h"
-#include "search/search_terms.h"
+#include "content/codepage/text_folding.h"
+#include "search/scan/search_terms.h"
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 // profiles, and what a window keeps.
 #include "browser/section_profile.h"
 #include "browser/section_window.h"
-#include "collections/working_files_window.h"
-#include "reading/document_list.h"
-#include "reading/document_viewer.h"
+#include "collections/window/working_files_window.h"
+#include "reading/viewer/document_viewer.h"
+#include "reading/window/document_list.h"
 #include "settings/appearance_settings.h"
 #include "settings/apply_section_colours.h"
 #include "window_fixture.h"

@@ -1,7 +1,7 @@
 #include "support/fixture_library.h"
 
-#include "content/codepage.h"
-#include "content/content_archive.h"
+#include "content/archive/content_archive.h"
+#include "content/codepage/codepage.h"
 
 #include <QFile>
 #include <QTest>

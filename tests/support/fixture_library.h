@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/install_settings.h"
-#include "reading/run_notices.h"
-#include "reading/section_context.h"
+#include "content/install/install_settings.h"
+#include "reading/window/run_notices.h"
+#include "reading/window/section_context.h"
 #include "support/recording_dialogs.h"
 #include "support/recording_navigator.h"
 

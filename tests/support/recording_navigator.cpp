@@ -1,6 +1,6 @@
 #include "support/recording_navigator.h"
 
-#include "content/section.h"
+#include "content/catalogue/section.h"
 
 namespace pelvano::testing {
 

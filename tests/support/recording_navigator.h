@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading/navigator.h"
+#include "reading/window/navigator.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "support/synthetic_archive.h"
 
-#include "content/content_archive.h"
+#include "content/archive/content_archive.h"
 #include "synthetic/corpus_entries.h"
 
 #include <QFileInfo>

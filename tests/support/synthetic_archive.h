@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/archive_password.h"
+#include "content/archive/archive_password.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "demo_archives.h"
 
-#include "content/catalogue.h"
-#include "content/password_roles.h"
+#include "content/catalogue/catalogue.h"
+#include "content/install/password_roles.h"
 
 using namespace pelvano::content;
 

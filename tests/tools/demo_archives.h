@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/install_settings.h"
+#include "content/install/install_settings.h"
 
 #include <QList>
 #include <QString>

@@ -6,8 +6,8 @@
 #include "tool_process.h"
 
 #include "archive_test_support.h"
-#include "content/content_archive.h"
-#include "content/install_settings.h"
+#include "content/archive/content_archive.h"
+#include "content/install/install_settings.h"
 #include "support/special_files.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "tool_process.h"
 
-#include "content/install_settings.h"
+#include "content/install/install_settings.h"
 
 #include <QDir>
 #include <QFile>

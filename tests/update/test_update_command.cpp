@@ -1,9 +1,9 @@
 #include "update_fixture.h"
 
-#include "content/catalogue.h"
+#include "content/catalogue/catalogue.h"
 #include "tools/tool_process.h"
-#include "update/archive_signature.h"
-#include "update/update_log.h"
+#include "update/core/archive_signature.h"
+#include "update/core/update_log.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "content/catalogue.h"
-#include "content/password_roles.h"
-#include "content/update_file_role.h"
+#include "content/catalogue/catalogue.h"
+#include "content/install/password_roles.h"
+#include "content/install/update_file_role.h"
 
 #include <QTest>
 

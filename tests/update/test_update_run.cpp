@@ -1,11 +1,11 @@
 #include "update_fixture.h"
 
-#include "content/archive_lock.h"
+#include "content/archive/archive_lock.h"
 #include "support/writable_folder.h"
-#include "update/archive_signature.h"
-#include "update/report_text.h"
-#include "update/update_job.h"
-#include "update/update_log.h"
+#include "update/core/archive_signature.h"
+#include "update/core/report_text.h"
+#include "update/core/update_job.h"
+#include "update/core/update_log.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,9 +4,9 @@
 #include "app/launcher.h"
 #include "app/shell.h"
 #include "app_fixture.h"
-#include "reading/panel_status_bar.h"
+#include "reading/window/panel_status_bar.h"
 #include "support/recording_dialogs.h"
-#include "update/update_window.h"
+#include "update/window/update_window.h"
 
 #include <QApplication>
 #include <QJsonObject>

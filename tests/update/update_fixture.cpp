@@ -1,9 +1,9 @@
 #include "update_fixture.h"
 
-#include "content/content_archive.h"
-#include "content/update_file_role.h"
-#include "update/archive_signature.h"
-#include "update/update_job.h"
+#include "content/archive/content_archive.h"
+#include "content/install/update_file_role.h"
+#include "update/core/archive_signature.h"
+#include "update/core/update_job.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/install_settings.h"
-#include "update/update_report.h"
-#include "update/update_request.h"
+#include "content/install/install_settings.h"
+#include "update/core/update_report.h"
+#include "update/core/update_request.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/archive_password.h"
-#include "content/content_archive.h"
+#include "content/archive/archive_password.h"
+#include "content/archive/content_archive.h"
 
 #include <QString>
 

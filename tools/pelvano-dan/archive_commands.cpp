@@ -4,7 +4,7 @@
 #include "entry_bounds.h"
 #include "password_source.h"
 
-#include "content/entry_reader.h"
+#include "content/archive/entry_reader.h"
 #include "rtf/rtf_document.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "archive_access.h"
 
-#include "content/catalogue.h"
+#include "content/catalogue/catalogue.h"
 
 namespace pelvano::tool {
 

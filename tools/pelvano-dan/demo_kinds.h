@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/catalogue.h"
+#include "content/catalogue/catalogue.h"
 
 namespace pelvano::tool {
 

@@ -5,9 +5,9 @@
 #include "demo_pages.h"
 #include "demo_settings.h"
 
-#include "content/catalogue.h"
-#include "content/password_roles.h"
-#include "content/saved_file.h"
+#include "content/catalogue/catalogue.h"
+#include "content/install/password_roles.h"
+#include "content/install/saved_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "entry_bounds.h"
 
-#include "content/entry_compression.h"
-#include "content/entry_reader.h"
+#include "content/archive/entry_compression.h"
+#include "content/archive/entry_reader.h"
 
 namespace pelvano::tool {
 

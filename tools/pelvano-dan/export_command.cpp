@@ -5,9 +5,9 @@
 #include "command_word.h"
 #include "password_source.h"
 
-#include "content/catalogue.h"
-#include "output/document_export.h"
-#include "output/export_file.h"
+#include "content/catalogue/catalogue.h"
+#include "output/core/document_export.h"
+#include "output/core/export_file.h"
 #include "rtf/rtf_document.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "password_source.h"
 
-#include "content/codepage.h"
-#include "content/program_folder.h"
+#include "content/codepage/codepage.h"
+#include "content/install/program_folder.h"
 
 #include <QDir>
 

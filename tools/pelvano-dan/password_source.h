@@ -2,7 +2,7 @@
 
 #include "arguments.h"
 
-#include "content/archive_password.h"
+#include "content/archive/archive_password.h"
 
 #include <optional>
 

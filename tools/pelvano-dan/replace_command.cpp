@@ -5,10 +5,10 @@
 #include "password_source.h"
 #include "tool_output.h"
 
-#include "content/entry_name.h"
-#include "maintenance/list_checks.h"
-#include "maintenance/replace_run.h"
-#include "maintenance/spreadsheet_import.h"
+#include "content/archive/entry_name.h"
+#include "maintenance/core/list_checks.h"
+#include "maintenance/core/replace_run.h"
+#include "maintenance/core/spreadsheet_import.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -5,10 +5,10 @@
 #include "command_word.h"
 #include "password_source.h"
 
-#include "content/archive_reader.h"
-#include "content/catalogue.h"
-#include "content/title_order.h"
-#include "search/scan_runner.h"
+#include "content/archive/archive_reader.h"
+#include "content/catalogue/catalogue.h"
+#include "content/catalogue/title_order.h"
+#include "search/scan/scan_runner.h"
 
 #include <QDir>
 #include <QFileInfo>

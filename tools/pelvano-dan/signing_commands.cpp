@@ -2,12 +2,12 @@
 
 #include "command_word.h"
 
-#include "content/ini_text.h"
-#include "content/regular_file.h"
-#include "content/saved_file.h"
-#include "update/archive_signature.h"
-#include "update/download_bounds.h"
-#include "update/file_signature.h"
+#include "content/archive/regular_file.h"
+#include "content/install/ini_text.h"
+#include "content/install/saved_file.h"
+#include "update/core/archive_signature.h"
+#include "update/core/download_bounds.h"
+#include "update/core/file_signature.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "tool_output.h"
 
-#include "content/entry_name.h"
+#include "content/archive/entry_name.h"
 
 #include <cstdio>
 

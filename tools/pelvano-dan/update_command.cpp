@@ -4,8 +4,8 @@
 #include "password_source.h"
 #include "tool_output.h"
 
-#include "update/report_text.h"
-#include "update/update_job.h"
+#include "update/core/report_text.h"
+#include "update/core/update_job.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "corpus_rtf_writer.h"
 
-#include "content/codepage.h"
+#include "content/codepage/codepage.h"
 
 #include <utility>
 

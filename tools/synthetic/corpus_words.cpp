@@ -2,7 +2,7 @@
 
 #include "rich_edit_rtf.h"
 
-#include "content/codepage.h"
+#include "content/codepage/codepage.h"
 
 namespace pelvano::synthetic {
 

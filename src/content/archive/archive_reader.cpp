@@ -1,0 +1,92 @@
+#include "archive_reader.h"
+
+#include "archive_snapshot.h"
+#include "content/error_reason.h"
+#include "content/log.h"
+#include "entry_reader.h"
+
+#include <QDir>
+
+namespace pelvano::content {
+
+namespace {
+
+bool isBareName(const QString& name) {
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".") &&
+           name != QLatin1String("..");
+}
+
+} // namespace
+
+ArchiveReader::ArchiveReader(std::unique_ptr<ArchiveSnapshot> snapshot)
+    : snapshot_(std::move(snapshot)) {}
+
+ArchiveReader::~ArchiveReader() = default;
+ArchiveReader::ArchiveReader(ArchiveReader&& other) noexcept = default;
+ArchiveReader& ArchiveReader::operator=(ArchiveReader&& other) noexcept = default;
+
+std::optional<ArchiveReader> ArchiveReader::open(const QString& path, QString* error) {
+    auto snapshot = ArchiveSnapshot::open(path, error);
+    if (!snapshot)
+        return std::nullopt;
+    return ArchiveReader(std::move(snapshot));
+}
+
+std::optional<ArchiveReader> ArchiveReader::openInFolder(const QString& folder,
+                                                         const QString& bareName, QString* error) {
+    if (!isBareName(bareName)) {
+        setError(error, QStringLiteral("\"%1\" is not the bare name of an archive").arg(bareName));
+        return std::nullopt;
+    }
+    return open(QDir(folder).filePath(bareName), error);
+}
+
+const QString& ArchiveReader::path() const {
+    return snapshot_->path();
+}
+
+QStringList ArchiveReader::titles() const {
+    return snapshot_->directory().titles();
+}
+
+bool ArchiveReader::contains(const QString& title) const {
+    return !snapshot_->directory().indicesOf(title).isEmpty();
+}
+
+std::optional<QByteArray> ArchiveReader::extract(const QString& title,
+                                                 const ArchivePassword& password, QString* error,
+                                                 qint64 maxSize) {
+    const QList<zip_uint64_t> indices = snapshot_->directory().indicesOf(title);
+    if (indices.isEmpty()) {
+        setError(error, QStringLiteral("The archive holds no entry \"%1\"").arg(title));
+        return std::nullopt;
+    }
+    QString reason;
+    zip_t* zip = snapshot_->zip(&reason);
+    std::optional<QByteArray> data = zip ? readEntry(zip, indices.front(), password, &reason,
+                                                     zip_uint64_t(qMax<qint64>(maxSize, 0)))
+                                         : std::nullopt;
+    if (!data) {
+        qCInfo(lcContent).noquote() << "Entry" << title << "of" << path() << "not read:" << reason;
+        setError(error, reason);
+    }
+    return data;
+}
+
+std::optional<qint64> ArchiveReader::declaredSize(const QString& title) {
+    const QList<zip_uint64_t> indices = snapshot_->directory().indicesOf(title);
+    zip_t* zip = indices.isEmpty() ? nullptr : snapshot_->zip();
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (!zip || zip_stat_index(zip, indices.front(), 0, &stat) != 0 ||
+        !(stat.valid & ZIP_STAT_SIZE))
+        return std::nullopt;
+    return qint64(std::min<zip_uint64_t>(stat.size, std::numeric_limits<qint64>::max()));
+}
+
+bool ArchiveReader::readsSameFileAs(const ArchiveReader& other) const {
+    return snapshot_->path() == other.snapshot_->path() &&
+           snapshot_->sharesDirectoryWith(*other.snapshot_);
+}
+
+} // namespace pelvano::content

@@ -1,0 +1,169 @@
+#include "central_directory.h"
+
+#include "zip_layout.h"
+
+#include <QByteArrayView>
+#include <QtEndian>
+
+#include <limits>
+
+namespace pelvano::content {
+
+namespace {
+
+using namespace zip_layout;
+
+struct DirectoryPlace {
+    qint64 offset = 0;
+    qint64 size = 0;
+    quint64 count = 0;
+};
+
+quint16 u16(const char* at) {
+    return qFromLittleEndian<quint16>(at);
+}
+quint32 u32(const char* at) {
+    return qFromLittleEndian<quint32>(at);
+}
+quint64 u64(const char* at) {
+    return qFromLittleEndian<quint64>(at);
+}
+
+std::optional<QByteArray> readAt(QIODevice& device, qint64 offset, qint64 size) {
+    if (offset < 0 || size < 0 || !device.seek(offset))
+        return std::nullopt;
+    QByteArray bytes = device.read(size);
+    if (bytes.size() != size)
+        return std::nullopt;
+    return bytes;
+}
+
+// The end record is the last signature whose comment reaches exactly to the end.
+std::optional<qint64> findEndRecord(const QByteArray& tail, qint64 tailOffset) {
+    for (qint64 at = tail.size() - kEndSize; at >= 0; --at) {
+        const char* record = tail.constData() + at;
+        if (u32(record) == kEndSignature &&
+            at + kEndSize + u16(record + kEndCommentSizeAt) == tail.size())
+            return tailOffset + at;
+    }
+    return std::nullopt;
+}
+
+// A ZIP64 locator before the end record makes the ZIP64 end record speak for the whole
+// directory, as other readers take it; a locator whose record is missing or broken makes the
+// archive unreadable rather than read with the end record's narrower fields. Without a
+// locator the end record's fields are real values, 0xffff entries included.
+std::optional<DirectoryPlace> directoryPlace(QIODevice& device, qint64 endOffset,
+                                             const DirectoryPlace& plain) {
+    const auto locator = readAt(device, endOffset - kZip64LocatorSize, kZip64LocatorSize);
+    if (!locator || u32(locator->constData()) != kZip64LocatorSignature)
+        return plain;
+    const quint64 wideEndOffset = u64(locator->constData() + kZip64LocatorEndOffsetAt);
+    if (wideEndOffset > quint64(endOffset))
+        return std::nullopt;
+    const auto end = readAt(device, qint64(wideEndOffset), kZip64EndSize);
+    if (!end || u32(end->constData()) != kZip64EndSignature)
+        return std::nullopt;
+    const char* e = end->constData();
+    const quint64 offset = u64(e + kZip64EndDirectoryOffsetAt);
+    const quint64 size = u64(e + kZip64EndDirectorySizeAt);
+    if (offset > wideEndOffset || size > wideEndOffset - offset)
+        return std::nullopt;
+    return DirectoryPlace{qint64(offset), qint64(size), u64(e + kZip64EndCountAt)};
+}
+
+std::optional<DirectoryPlace> findDirectory(QIODevice& device) {
+    const qint64 size = device.size();
+    const qint64 tailOffset = qMax<qint64>(0, size - kEndSize - kMaxCommentSize);
+    const auto tail = readAt(device, tailOffset, size - tailOffset);
+    if (!tail)
+        return std::nullopt;
+    const auto endOffset = findEndRecord(*tail, tailOffset);
+    if (!endOffset)
+        return std::nullopt;
+    const char* end = tail->constData() + (*endOffset - tailOffset);
+    const auto place =
+        directoryPlace(device, *endOffset,
+                       {qint64(u32(end + kEndDirectoryOffsetAt)),
+                        qint64(u32(end + kEndDirectorySizeAt)), u16(end + kEndCountAt)});
+    if (!place || place->offset > *endOffset || place->size > *endOffset - place->offset)
+        return std::nullopt;
+    return place;
+}
+
+// The ZIP64 extra field's data, when the record's extra fields hold one.
+std::optional<QByteArrayView> zip64Extra(QByteArrayView extra) {
+    qint64 at = 0;
+    while (at + kExtraHeaderSize <= extra.size()) {
+        const qint64 dataSize = u16(extra.data() + at + 2);
+        if (at + kExtraHeaderSize + dataSize > extra.size())
+            return std::nullopt;
+        if (u16(extra.data() + at) == kZip64ExtraId)
+            return extra.sliced(at + kExtraHeaderSize, dataSize);
+        at += kExtraHeaderSize + dataSize;
+    }
+    return std::nullopt;
+}
+
+// Where the entry's local header starts. The ZIP64 field holds eight bytes for each escaped
+// field in a fixed order (uncompressed size, compressed size, offset); a field too short for
+// the escapes it must answer makes the record unreadable.
+std::optional<qint64> localHeaderOffset(const char* record, QByteArrayView extra) {
+    const quint32 offset = u32(record + kRecordLocalOffsetAt);
+    if (offset != kEscape32)
+        return offset;
+    const auto wide = zip64Extra(extra);
+    if (!wide)
+        return offset;
+    const qint64 at = (u32(record + kRecordUncompressedSizeAt) == kEscape32 ? 8 : 0) +
+                      (u32(record + kRecordCompressedSizeAt) == kEscape32 ? 8 : 0);
+    if (at + 8 > wide->size())
+        return std::nullopt;
+    const quint64 value = u64(wide->data() + at);
+    return value <= quint64(std::numeric_limits<qint64>::max()) ? std::optional<qint64>(value)
+                                                                : std::nullopt;
+}
+
+std::optional<std::vector<CentralRecord>> parseRecords(const QByteArray& directory,
+                                                       const DirectoryPlace& place) {
+    std::vector<CentralRecord> records;
+    records.reserve(std::min<quint64>(place.count, quint64(directory.size() / kRecordSize)));
+    qint64 at = 0;
+    for (quint64 i = 0; i < place.count; ++i) {
+        if (at + kRecordSize > directory.size())
+            return std::nullopt;
+        const char* r = directory.constData() + at;
+        if (u32(r) != kRecordSignature)
+            return std::nullopt;
+        const qint64 nameSize = u16(r + kRecordNameSizeAt);
+        const qint64 extraSize = u16(r + kRecordExtraSizeAt);
+        const qint64 recordSize =
+            kRecordSize + nameSize + extraSize + u16(r + kRecordCommentSizeAt);
+        if (at + recordSize > directory.size())
+            return std::nullopt;
+        const auto localOffset =
+            localHeaderOffset(r, QByteArrayView(r + kRecordSize + nameSize, extraSize));
+        if (!localOffset)
+            return std::nullopt;
+        records.push_back({u16(r + kRecordVersionMadeByAt), u16(r + kRecordFlagsAt),
+                           QByteArray(r + kRecordSize, nameSize), place.offset + at, *localOffset});
+        at += recordSize;
+    }
+    return records;
+}
+
+} // namespace
+
+std::optional<std::vector<CentralRecord>> readCentralDirectory(QIODevice& device) {
+    if (device.size() == 0)
+        return std::vector<CentralRecord>{};
+    const auto place = findDirectory(device);
+    if (!place)
+        return std::nullopt;
+    const auto directory = readAt(device, place->offset, place->size);
+    if (!directory)
+        return std::nullopt;
+    return parseRecords(*directory, *place);
+}
+
+} // namespace pelvano::content

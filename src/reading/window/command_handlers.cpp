@@ -1,0 +1,14 @@
+#include "command_handlers.h"
+
+namespace pelvano::reading {
+
+void CommandHandlers::add(WindowCommand command, Handler handler) {
+    handlers_[command] = std::move(handler);
+}
+
+const CommandHandlers::Handler* CommandHandlers::find(WindowCommand command) const {
+    const auto found = handlers_.find(command);
+    return found == handlers_.end() ? nullptr : &found->second;
+}
+
+} // namespace pelvano::reading

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "content/catalogue/catalogue.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace pelvano::reading {
+
+// What a window shows and what its commands work on: the archive on screen (with its
+// catalogue row when it came from one), the list header, the titles in list order, the
+// title opened last, and whether a read or a scan is running. The window's fields display
+// this state; nothing reads it back from them.
+class WindowState final : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowState(QObject* parent = nullptr) : QObject(parent) {}
+    WindowState(const WindowState&) = delete;
+    WindowState& operator=(const WindowState&) = delete;
+
+    // A new archive on screen; its titles are not known yet. row may be null (start page,
+    // working files, an archive an editor typed in).
+    void showArchive(const QString& archiveName, const content::CategoryDescriptor* row);
+    // The archive named by an editor in the archive-name field: no catalogue row.
+    void nameArchive(const QString& archiveName);
+    void setHeader(const QString& header);
+    void setTitles(const QStringList& titles);
+    void setCurrentTitle(const QString& title);
+    void setBusy(bool busy) { busy_ = busy; }
+    void setScanning(bool scanning);
+
+    const QString& archiveName() const { return archiveName_; }
+    const content::CategoryDescriptor* row() const { return row_; }
+    const QString& header() const { return header_; }
+    const QStringList& titles() const { return titles_; }
+    const QString& currentTitle() const { return currentTitle_; }
+    // An entry is being read into the viewer.
+    bool busy() const { return busy_; }
+    // An archive scan or run is working on the archive.
+    bool scanning() const { return scanning_; }
+
+signals:
+    void archiveNameChanged(const QString& archiveName);
+    void headerChanged(const QString& header);
+    void currentTitleChanged(const QString& title);
+    void scanningChanged(bool scanning);
+
+private:
+    void setArchiveName(const QString& archiveName);
+
+    QString archiveName_;
+    const content::CategoryDescriptor* row_ = nullptr;
+    QString header_;
+    QStringList titles_;
+    QString currentTitle_;
+    bool busy_ = false;
+    bool scanning_ = false;
+};
+
+} // namespace pelvano::reading
