@@ -1,4 +1,5 @@
 #include "archive_test_support.h"
+#include "support/replaced_archives.h"
 #include "tools/tool_process.h"
 
 #include "content/archive_reader.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -17,16 +17,7 @@ using namespace pelvano;
 using content::test::readBytes;
 using content::test::testPassword;
 using content::test::writeBytes;
-
-namespace {
-
-QByteArray document(const QByteArray& text) {
-    return QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fcharset162 "
-                             "Arial;}}\\f0\\fs20 ") +
-           text + QByteArrayLiteral("\\par}");
-}
-
-} // namespace
+using testing::replaceDocument;
 
 class ReplaceToolTest final : public QObject {
     Q_OBJECT
@@ -53,9 +44,9 @@ void ReplaceToolTest::init() {
                                      std::pair{QStringLiteral("b.dan"), QByteArray("Kanun KDV")}}) {
         content::ContentArchive archive(folder_->path());
         QVERIFY(archive.OpenArchive(name));
-        QVERIFY(archive.addEntries(
-            {{QStringLiteral("Belge"), document(text)}, {QStringLiteral("Diğer"), document("yok")}},
-            testPassword()));
+        QVERIFY(archive.addEntries({{QStringLiteral("Belge"), replaceDocument(text)},
+                                    {QStringLiteral("Diğer"), replaceDocument("yok")}},
+                                   testPassword()));
     }
     writeBytes(path(QStringLiteral("liste.csv")), "KDV;ÖTV\n;\nKanun;Yasa\nyok;var\n");
 }
@@ -157,28 +148,14 @@ void ReplaceToolTest::usageAndListErrors() {
 // A run killed anywhere leaves each archive wholly old or wholly new (its renames come after
 // every archive is written), and the next run leaves nothing beside the archives.
 void ReplaceToolTest::killsAtRandomPointsLeaveEachArchiveOldOrNew() {
-    std::vector<std::pair<QString, QByteArray>> entries;
-    for (int i = 0; i < 150; ++i)
-        entries.emplace_back(QStringLiteral("Madde %1").arg(i),
-                             document("KDV oran\\'fd " + QByteArray(400, 'x')));
-    for (const QString& name : {QStringLiteral("a.dan"), QStringLiteral("b.dan")}) {
-        QFile::remove(path(name));
-        content::ContentArchive archive(folder_->path());
-        QVERIFY(archive.OpenArchive(name));
-        QVERIFY(archive.addEntries(entries, testPassword()));
-    }
+    for (const QString& name : {QStringLiteral("a.dan"), QStringLiteral("b.dan")})
+        testing::writeUniformArchive(folder_->path(), name, 150);
     // Each run turns every document from one word to the other, so the two versions alternate.
     const auto listFor = [this](const QByteArray& find, const QByteArray& replacement) {
         writeBytes(path(QStringLiteral("liste.csv")), find + ';' + replacement + '\n');
     };
     const auto version = [this](const QString& name) {
-        auto reader = content::ArchiveReader::open(path(name));
-        if (!reader || reader->titles().size() != 150)
-            return QStringLiteral("unreadable");
-        QSet<QString> texts;
-        for (const QString& title : reader->titles())
-            texts.insert(rtf::plainText(*reader->extract(title, testPassword())).left(3));
-        return texts.size() == 1 ? *texts.begin() : QStringLiteral("mixed");
+        return testing::uniformWord(path(name), 150);
     };
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PELVANO_PASSWORD"),
