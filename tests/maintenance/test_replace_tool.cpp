@@ -27,6 +27,7 @@ private slots:
     void dryRunThenWrite();
     void warningsNeedForce();
     void unreadableArchiveIsNamedAndOthersWritten();
+    void archivesWithoutChangesLoseWhatKilledWritersLeft();
     void usageAndListErrors_data();
     void usageAndListErrors();
     void killsAtRandomPointsLeaveEachArchiveOldOrNew();
@@ -107,6 +108,23 @@ void ReplaceToolTest::unreadableArchiveIsNamedAndOthersWritten() {
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.standardError.contains("Not read: bozuk.dan: "), run.standardError.constData());
     QVERIFY(run.standardOutput.endsWith("3 replacements in 2 documents of 1 archives.\n"));
+}
+
+// A run that changes nothing in an archive still removes the lock file and the copy a killed
+// writer of that archive left beside it.
+void ReplaceToolTest::archivesWithoutChangesLoseWhatKilledWritersLeft() {
+    writeBytes(path(QStringLiteral("liste.csv")), "ve;ile\n");
+    writeBytes(path(QStringLiteral("b.dan.lock")), {});
+    writeBytes(path(QStringLiteral("b.dan.pelvano-tmp-0a1b2c")),
+               readBytes(path(QStringLiteral("b.dan"))));
+    const QByteArray before = readBytes(path(QStringLiteral("b.dan")));
+    const ToolRun run = replace({QStringLiteral("a.dan"), QStringLiteral("b.dan"),
+                                 QStringLiteral("--list"), QStringLiteral("liste.csv")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.standardOutput.endsWith("1 replacements in 1 documents of 1 archives.\n"));
+    QCOMPARE(readBytes(path(QStringLiteral("b.dan"))), before);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{"a.dan", "b.dan", "liste.csv"}));
 }
 
 void ReplaceToolTest::usageAndListErrors_data() {
