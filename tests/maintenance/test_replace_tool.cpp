@@ -1,4 +1,5 @@
 #include "archive_test_support.h"
+#include "support/replaced_archives.h"
 #include "tools/tool_process.h"
 
 #include "content/archive/archive_reader.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -17,16 +17,7 @@ using namespace pelvano;
 using content::test::readBytes;
 using content::test::testPassword;
 using content::test::writeBytes;
-
-namespace {
-
-QByteArray document(const QByteArray& text) {
-    return QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fcharset162 "
-                             "Arial;}}\\f0\\fs20 ") +
-           text + QByteArrayLiteral("\\par}");
-}
-
-} // namespace
+using testing::replaceDocument;
 
 class ReplaceToolTest final : public QObject {
     Q_OBJECT
@@ -36,6 +27,7 @@ private slots:
     void dryRunThenWrite();
     void warningsNeedForce();
     void unreadableArchiveIsNamedAndOthersWritten();
+    void archivesWithoutChangesLoseWhatKilledWritersLeft();
     void usageAndListErrors_data();
     void usageAndListErrors();
     void killsAtRandomPointsLeaveEachArchiveOldOrNew();
@@ -53,9 +45,9 @@ void ReplaceToolTest::init() {
                                      std::pair{QStringLiteral("b.dan"), QByteArray("Kanun KDV")}}) {
         content::ContentArchive archive(folder_->path());
         QVERIFY(archive.OpenArchive(name));
-        QVERIFY(archive.addEntries(
-            {{QStringLiteral("Belge"), document(text)}, {QStringLiteral("Diğer"), document("yok")}},
-            testPassword()));
+        QVERIFY(archive.addEntries({{QStringLiteral("Belge"), replaceDocument(text)},
+                                    {QStringLiteral("Diğer"), replaceDocument("yok")}},
+                                   testPassword()));
     }
     writeBytes(path(QStringLiteral("liste.csv")), "KDV;ÖTV\n;\nKanun;Yasa\nyok;var\n");
 }
@@ -118,6 +110,23 @@ void ReplaceToolTest::unreadableArchiveIsNamedAndOthersWritten() {
     QVERIFY(run.standardOutput.endsWith("3 replacements in 2 documents of 1 archives.\n"));
 }
 
+// A run that changes nothing in an archive still removes the lock file and the copy a killed
+// writer of that archive left beside it.
+void ReplaceToolTest::archivesWithoutChangesLoseWhatKilledWritersLeft() {
+    writeBytes(path(QStringLiteral("liste.csv")), "ve;ile\n");
+    writeBytes(path(QStringLiteral("b.dan.lock")), {});
+    writeBytes(path(QStringLiteral("b.dan.pelvano-tmp-0a1b2c")),
+               readBytes(path(QStringLiteral("b.dan"))));
+    const QByteArray before = readBytes(path(QStringLiteral("b.dan")));
+    const ToolRun run = replace({QStringLiteral("a.dan"), QStringLiteral("b.dan"),
+                                 QStringLiteral("--list"), QStringLiteral("liste.csv")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.standardOutput.endsWith("1 replacements in 1 documents of 1 archives.\n"));
+    QCOMPARE(readBytes(path(QStringLiteral("b.dan"))), before);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{"a.dan", "b.dan", "liste.csv"}));
+}
+
 void ReplaceToolTest::usageAndListErrors_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("list");
@@ -157,28 +166,14 @@ void ReplaceToolTest::usageAndListErrors() {
 // A run killed anywhere leaves each archive wholly old or wholly new (its renames come after
 // every archive is written), and the next run leaves nothing beside the archives.
 void ReplaceToolTest::killsAtRandomPointsLeaveEachArchiveOldOrNew() {
-    std::vector<std::pair<QString, QByteArray>> entries;
-    for (int i = 0; i < 150; ++i)
-        entries.emplace_back(QStringLiteral("Madde %1").arg(i),
-                             document("KDV oran\\'fd " + QByteArray(400, 'x')));
-    for (const QString& name : {QStringLiteral("a.dan"), QStringLiteral("b.dan")}) {
-        QFile::remove(path(name));
-        content::ContentArchive archive(folder_->path());
-        QVERIFY(archive.OpenArchive(name));
-        QVERIFY(archive.addEntries(entries, testPassword()));
-    }
+    for (const QString& name : {QStringLiteral("a.dan"), QStringLiteral("b.dan")})
+        testing::writeUniformArchive(folder_->path(), name, 150);
     // Each run turns every document from one word to the other, so the two versions alternate.
     const auto listFor = [this](const QByteArray& find, const QByteArray& replacement) {
         writeBytes(path(QStringLiteral("liste.csv")), find + ';' + replacement + '\n');
     };
     const auto version = [this](const QString& name) {
-        auto reader = content::ArchiveReader::open(path(name));
-        if (!reader || reader->titles().size() != 150)
-            return QStringLiteral("unreadable");
-        QSet<QString> texts;
-        for (const QString& title : reader->titles())
-            texts.insert(rtf::plainText(*reader->extract(title, testPassword())).left(3));
-        return texts.size() == 1 ? *texts.begin() : QStringLiteral("mixed");
+        return testing::uniformWord(path(name), 150);
     };
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PELVANO_PASSWORD"),

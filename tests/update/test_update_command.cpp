@@ -1,6 +1,5 @@
 #include "update_fixture.h"
 
-#include "content/catalogue/catalogue.h"
 #include "tools/tool_process.h"
 #include "update/core/archive_signature.h"
 #include "update/core/update_log.h"
@@ -39,8 +38,6 @@ private slots:
     void keysMadeAndArchivesSignedByTheTool();
 
 private:
-    // Every archive of the update list, the same locally and on the server.
-    void prepareEqualLibrary(testing::UpdateFixture& fixture);
     ToolRun update(const testing::UpdateFixture& fixture, const QStringList& options = {});
 
     std::unique_ptr<testing::TestUpdateServer> server_;
@@ -49,15 +46,6 @@ private:
 void UpdateCommandTest::initTestCase() {
     server_ = std::make_unique<testing::TestUpdateServer>();
     QVERIFY(server_->start());
-}
-
-void UpdateCommandTest::prepareEqualLibrary(testing::UpdateFixture& fixture) {
-    for (const char* name : content::updateFileList()) {
-        const QString file = QString::fromLatin1(name);
-        fixture.writeLocal(file, {{QStringLiteral("Belge"), "metin " + file.toLatin1()}});
-        QVERIFY(QFile::copy(QDir(fixture.folder()).filePath(file),
-                            QDir(fixture.server.root()).filePath(file)));
-    }
 }
 
 ToolRun UpdateCommandTest::update(const testing::UpdateFixture& fixture,
@@ -69,7 +57,7 @@ ToolRun UpdateCommandTest::update(const testing::UpdateFixture& fixture,
 
 void UpdateCommandTest::exitStatuses() {
     testing::UpdateFixture fixture(*server_);
-    prepareEqualLibrary(fixture);
+    fixture.writeEqualLibrary();
     ToolRun run = update(fixture);
     QVERIFY2(run.exitCode == 0, run.standardOutput.left(2000) + run.standardError);
     QVERIFY(run.standardOutput.startsWith("Yenileme Tamamlandı\n"));
@@ -135,7 +123,7 @@ void UpdateCommandTest::logThatIsNoRegularFile_data() {
 void UpdateCommandTest::logThatIsNoRegularFile() {
     QFETCH(QString, kind);
     testing::UpdateFixture fixture(*server_);
-    prepareEqualLibrary(fixture);
+    fixture.writeEqualLibrary();
     const QString log = QDir(fixture.folder()).filePath(QStringLiteral("guncelleme.log"));
     const QByteArray path = QFile::encodeName(log);
     if (kind == QLatin1String("fifo"))
@@ -168,7 +156,7 @@ void UpdateCommandTest::logThatIsNoRegularFile() {
 // log whole; the next run removes what the killed ones left.
 void UpdateCommandTest::killsLeaveTheLogWhole() {
     testing::UpdateFixture fixture(*server_);
-    prepareEqualLibrary(fixture);
+    fixture.writeEqualLibrary();
     const QString log = QDir(fixture.folder()).filePath(QStringLiteral("guncelleme.log"));
     QFile grown(log);
     QVERIFY(grown.open(QIODevice::WriteOnly));
@@ -206,7 +194,7 @@ void UpdateCommandTest::killsLeaveTheLogWhole() {
 // The editors' keygen and sign, and an update that checks what they signed.
 void UpdateCommandTest::keysMadeAndArchivesSignedByTheTool() {
     testing::UpdateFixture fixture(*server_);
-    prepareEqualLibrary(fixture);
+    fixture.writeEqualLibrary();
     QTemporaryDir editor;
     const QString key = editor.filePath(QStringLiteral("imza.key"));
     ToolRun run = runTool({.arguments = {QStringLiteral("keygen"), key}});

@@ -1,6 +1,7 @@
 #include "update_fixture.h"
 
 #include "content/archive/content_archive.h"
+#include "content/catalogue/catalogue.h"
 #include "content/install/update_file_role.h"
 #include "update/core/archive_signature.h"
 #include "update/core/update_job.h"
@@ -106,6 +107,14 @@ void UpdateFixture::writeServed(const QString& name, const Entries& entries) {
     const auto role = content::updateFilePasswordRole(name);
     QVERIFY(role);
     writeArchive(QDir(server.root()).filePath(name), settings_.password(*role), entries);
+}
+
+void UpdateFixture::writeEqualLibrary() {
+    for (const char* name : content::updateFileList()) {
+        const QString file = QString::fromLatin1(name);
+        writeLocal(file, {{QStringLiteral("Belge"), "metin " + file.toLatin1()}});
+        QVERIFY(QFile::copy(QDir(folder()).filePath(file), QDir(server.root()).filePath(file)));
+    }
 }
 
 void UpdateFixture::setPublicKey(const QByteArray& publicKey) {

@@ -58,6 +58,8 @@ public:
 
     void writeLocal(const QString& name, const Entries& entries);
     void writeServed(const QString& name, const Entries& entries);
+    // Every archive of the update list, the same locally and on the server.
+    void writeEqualLibrary();
     // Names the public key in the folder's pelvano.ini, as [Update] PublicKey.
     void setPublicKey(const QByteArray& publicKey);
     // Writes NAME.sig beside the served archive: its signature by the secret key.

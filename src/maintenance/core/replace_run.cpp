@@ -1,5 +1,6 @@
 #include "replace_run.h"
 
+#include "content/archive/archive_lock.h"
 #include "content/archive/archive_reader.h"
 #include "content/archive/archive_rewrite.h"
 #include "content/archive/regular_file.h"
@@ -131,8 +132,13 @@ RunOutcome writeRun(const RunPlan& plan, const EditRequest& request, const RunCo
     std::vector<std::unique_ptr<content::ArchiveRewrite>> rewrites;
     qsizetype done = 0;
     for (const ArchivePlan& archivePlan : plan.archives) {
-        if (archivePlan.changing.isEmpty())
+        if (archivePlan.changing.isEmpty()) {
+            // Taking the lock removes what killed writers of the archive left; one that
+            // another writer holds now is passed over, its leftovers go with that lock.
+            content::ArchiveLock::acquire(archivePlan.archive.path, nullptr,
+                                          std::chrono::milliseconds(0));
             continue;
+        }
         if (stopped(control)) {
             outcome.stopped = true;
             return outcome;
