@@ -19,8 +19,6 @@ namespace {
 using content::InstallSettings;
 using content::Section;
 
-constexpr Section kReadingSections[] = {Section::Tax, Section::CompanyLaw, Section::SocialSecurity,
-                                        Section::Accountancy};
 constexpr const char* kHelpFile = "pelvano.html";
 constexpr const char* kFavouritesDescription = "Açıklama";
 constexpr const char* kAnnouncementsEntry = "Duyurular";
