@@ -1,4 +1,5 @@
 #include "archive_test_support.h"
+#include "support/rtf_fixtures.h"
 #include "tools/tool_process.h"
 
 #include "content/archive/archive_reader.h"
@@ -17,16 +18,7 @@ using namespace pelvano;
 using content::test::readBytes;
 using content::test::testPassword;
 using content::test::writeBytes;
-
-namespace {
-
-QByteArray document(const QByteArray& text) {
-    return QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fcharset162 "
-                             "Arial;}}\\f0\\fs20 ") +
-           text + QByteArrayLiteral("\\par}");
-}
-
-} // namespace
+using testing::rtfParagraph;
 
 class ReplaceToolTest final : public QObject {
     Q_OBJECT
@@ -53,9 +45,9 @@ void ReplaceToolTest::init() {
                                      std::pair{QStringLiteral("b.dan"), QByteArray("Kanun KDV")}}) {
         content::ContentArchive archive(folder_->path());
         QVERIFY(archive.OpenArchive(name));
-        QVERIFY(archive.addEntries(
-            {{QStringLiteral("Belge"), document(text)}, {QStringLiteral("Diğer"), document("yok")}},
-            testPassword()));
+        QVERIFY(archive.addEntries({{QStringLiteral("Belge"), rtfParagraph(text)},
+                                    {QStringLiteral("Diğer"), rtfParagraph("yok")}},
+                                   testPassword()));
     }
     writeBytes(path(QStringLiteral("liste.csv")), "KDV;ÖTV\n;\nKanun;Yasa\nyok;var\n");
 }
@@ -160,7 +152,7 @@ void ReplaceToolTest::killsAtRandomPointsLeaveEachArchiveOldOrNew() {
     std::vector<std::pair<QString, QByteArray>> entries;
     for (int i = 0; i < 150; ++i)
         entries.emplace_back(QStringLiteral("Madde %1").arg(i),
-                             document("KDV oran\\'fd " + QByteArray(400, 'x')));
+                             rtfParagraph("KDV oran\\'fd " + QByteArray(400, 'x')));
     for (const QString& name : {QStringLiteral("a.dan"), QStringLiteral("b.dan")}) {
         QFile::remove(path(name));
         content::ContentArchive archive(folder_->path());

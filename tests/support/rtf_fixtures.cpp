@@ -1,0 +1,17 @@
+#include "support/rtf_fixtures.h"
+
+#include "synthetic/corpus_entries.h"
+
+namespace pelvano::testing {
+
+QByteArray syntheticDocument(qint64 size, quint64 seed) {
+    return synthetic::CorpusEntries(seed, 1, size).next().second;
+}
+
+QByteArray rtfParagraph(QByteArrayView body) {
+    return QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fcharset162 "
+                             "Arial;}}\\f0\\fs20 ") +
+           body.toByteArray() + QByteArrayLiteral("\\par}");
+}
+
+} // namespace pelvano::testing
