@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 // The documents tests and benchmarks store and read: every RTF fixture made in code comes
 // from here.
@@ -16,5 +17,8 @@ QByteArray syntheticDocument(qint64 size, quint64 seed);
 // A document of one paragraph in Arial at 10 points, code page 1254, holding body (RTF as it
 // is written).
 QByteArray rtfParagraph(QByteArrayView body);
+
+// A document of one paragraph holding the text, in code page 1254 without a font table.
+QByteArray rtfText(const QString& text);
 
 } // namespace pelvano::testing
