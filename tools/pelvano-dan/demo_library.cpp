@@ -17,6 +17,7 @@ namespace pelvano::tool {
 namespace {
 
 using content::InstallSettings;
+using content::kReadingSections;
 using content::Section;
 
 constexpr const char* kHelpFile = "pelvano.html";
