@@ -8,6 +8,7 @@
 
 #include "bench_files.h"
 #include "content/archive/content_archive.h"
+#include "support/rtf_fixtures.h"
 #include "support/synthetic_archive.h"
 
 #include <QCoreApplication>

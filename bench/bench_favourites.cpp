@@ -6,6 +6,7 @@
 
 #include "collections/stores/favourites_archive.h"
 #include "content/archive/content_archive.h"
+#include "support/rtf_fixtures.h"
 #include "support/synthetic_archive.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 
 #include "rtf/rtf_document.h"
 #include "search/scan/highlight.h"
-#include "support/synthetic_archive.h"
+#include "support/rtf_fixtures.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>

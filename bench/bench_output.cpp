@@ -8,7 +8,7 @@
 #include "output/core/document_export.h"
 #include "output/window/prepared_pages.h"
 #include "rtf/rtf_document.h"
-#include "support/synthetic_archive.h"
+#include "support/rtf_fixtures.h"
 
 #include <QElapsedTimer>
 #include <QFile>

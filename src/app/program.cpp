@@ -4,6 +4,7 @@
 #include "browser/section_profile.h"
 #include "content/install/program_folder.h"
 #include "launcher.h"
+#include "log.h"
 #include "maintenance/window/editor_commands.h"
 #include "maintenance/window/replace_list_dialog.h"
 #include "maintenance/window/replace_list_runner.h"
@@ -17,13 +18,9 @@
 #include "startup_messages.h"
 #include "window_replace_runs.h"
 
-#include <QLoggingCategory>
-
 namespace pelvano::app {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcApp, "pelvano.app")
 
 std::span<const settings::ColourTarget> colourTargets(content::Section section) {
     if (section == content::Section::WorkingFiles)

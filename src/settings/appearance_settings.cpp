@@ -1,9 +1,9 @@
 #include "settings/appearance_settings.h"
 
 #include "content/archive/regular_file.h"
+#include "content/install/ini_file.h"
 #include "content/install/saved_file.h"
 
-#include "settings/ini_section.h"
 #include "settings/log.h"
 
 #include <QDir>
@@ -17,24 +17,26 @@ constexpr QByteArrayView kSection = "AYARV";
 // Far larger than fifteen keys; a bigger file is not a settings file.
 constexpr qint64 kLargestFile = 1 << 20;
 
-// The file's values by lower-case key; empty (with a log line) when there is no usable file.
-QHash<QByteArray, QByteArray> readValues(const QString& path) {
+// The file's values; nothing (with a log line) when there is no usable file.
+std::optional<content::IniValues> readValues(const QString& path) {
     QString reason;
     const std::optional<std::unique_ptr<QFile>> file = content::openRegularFile(path, &reason);
     if (file && !*file) {
         qCInfo(lcSettings) << "No appearance settings file" << path << "- design colours used";
-        return {};
+        return std::nullopt;
     }
     if (!file || (*file)->size() > kLargestFile) {
         qCWarning(lcSettings) << "Appearance settings file" << path
                               << "cannot be read:" << (file ? QStringLiteral("too large") : reason)
                               << "- design colours used";
-        return {};
+        return std::nullopt;
     }
-    QHash<QByteArray, QByteArray> values = readIniSection((*file)->readAll(), kSection);
-    if (values.isEmpty())
+    content::IniValues values((*file)->readAll());
+    if (!values.hasKeys(kSection)) {
         qCWarning(lcSettings) << "Appearance settings file" << path
                               << "holds no [AYARV] keys - design colours used";
+        return std::nullopt;
+    }
     return values;
 }
 
@@ -60,12 +62,12 @@ void AppearanceSettings::resetToDefaults() {
 
 void AppearanceSettings::load(const QString& path) {
     resetToDefaults();
-    const QHash<QByteArray, QByteArray> values = readValues(path);
-    if (values.isEmpty())
+    const std::optional<content::IniValues> values = readValues(path);
+    if (!values)
         return;
     for (const ColourSetting& setting : colourSettings()) {
-        const auto found = values.find(QByteArray(setting.fileKey).toLower());
-        if (found == values.end()) {
+        const std::optional<QByteArray> found = values->value(kSection, setting.fileKey);
+        if (!found) {
             qCInfo(lcSettings) << "Appearance key" << setting.fileKey
                                << "missing - design colour used";
             continue;
@@ -97,7 +99,7 @@ bool AppearanceSettings::save(const QString& path) const {
     for (const ColourSetting& setting : colourSettings())
         values.append({setting.fileKey, QByteArray::number(value(setting.key))});
     QString reason;
-    if (!content::saveWholeFile(path, writeIniSection(old, kSection, values), &reason)) {
+    if (!content::saveWholeFile(path, content::writeIniSection(old, kSection, values), &reason)) {
         qCWarning(lcSettings) << "Appearance settings not written to" << path << ":" << reason;
         return false;
     }

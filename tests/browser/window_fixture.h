@@ -2,6 +2,7 @@
 
 #include "content/catalogue/section.h"
 #include "support/fixture_library.h"
+#include "support/rtf_fixtures.h"
 
 namespace pelvano::browser {
 class SectionWindow;
@@ -12,8 +13,7 @@ namespace pelvano::browser::testing {
 // A window on the fixture library; the window deletes itself when closed.
 SectionWindow* openWindow(pelvano::testing::FixtureLibrary& library, content::Section section);
 
-// A one-paragraph rich-edit document (code page 1254) holding the text.
-QByteArray rtfText(const QString& text);
+using pelvano::testing::rtfText;
 
 // Data rows named TForm1, TForm3, TForm4, TForm9 with their index 0 to 3 in the int column:
 // the order of the tests' per-window tables.

@@ -1,7 +1,7 @@
 #include "collections/stores/favourites_archive.h"
 #include "collections/stores/working_files_archive.h"
 #include "content/archive/content_archive.h"
-#include "content/codepage/codepage.h"
+#include "support/rtf_fixtures.h"
 #include "support/writable_folder.h"
 
 #include <QDir>
@@ -12,15 +12,11 @@
 using namespace pelvano;
 using collections::FavouritesArchive;
 using collections::WorkingFilesArchive;
+using testing::rtfText;
 
 namespace {
 
 const content::ArchivePassword kPassword(QByteArrayLiteral("Qw2eRt5y Ui8oPa3sD"));
-
-QByteArray document(const QString& text) {
-    return QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1254 ") + content::toCp1254(text) +
-           QByteArrayLiteral("\\par}");
-}
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
@@ -86,17 +82,17 @@ void TestCollectionStores::favouritesAddReplaceAndRemove() {
     const QString name = collections::favouriteName(QStringLiteral("GELİR VERGİSİ / TEBLİĞLER "),
                                                     QStringLiteral(" Tebliğ 1 "));
     QCOMPARE(name, QStringLiteral("GELİR VERGİSİ / TEBLİĞLER  -  Tebliğ 1 "));
-    QVERIFY(favourites.add(name, document(QStringLiteral("ilk"))));
-    QVERIFY(favourites.add(QStringLiteral("B - ikinci"), document(QStringLiteral("iki"))));
-    QVERIFY(favourites.add(name, document(QStringLiteral("yeni"))));
+    QVERIFY(favourites.add(name, rtfText(QStringLiteral("ilk"))));
+    QVERIFY(favourites.add(QStringLiteral("B - ikinci"), rtfText(QStringLiteral("iki"))));
+    QVERIFY(favourites.add(name, rtfText(QStringLiteral("yeni"))));
     QCOMPARE(folder.read(kFavourites),
-             (QMap<QString, QByteArray>{{name, document(QStringLiteral("yeni"))},
-                                        {QStringLiteral("B - ikinci"), document("iki")}}));
+             (QMap<QString, QByteArray>{{name, rtfText(QStringLiteral("yeni"))},
+                                        {QStringLiteral("B - ikinci"), rtfText("iki")}}));
 
     QVERIFY(favourites.remove(name));
     QCOMPARE(folder.read(kFavourites).keys(), QStringList{QStringLiteral("B - ikinci")});
     QString error;
-    QVERIFY(!favourites.add(QStringLiteral("A - €uro ✓"), document("x"), &error));
+    QVERIFY(!favourites.add(QStringLiteral("A - €uro ✓"), rtfText("x"), &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(folder.read(kFavourites).keys(), QStringList{QStringLiteral("B - ikinci")});
 }
@@ -104,10 +100,10 @@ void TestCollectionStores::favouritesAddReplaceAndRemove() {
 void TestCollectionStores::removingAllKeepsTheDescriptionBytes() {
     Folder folder;
     const QString description = collections::favouritesDescriptionName();
-    const QByteArray explanation = document(QStringLiteral("Popüler dosyalar hakkında"));
-    folder.write(kFavourites, {{QStringLiteral("A - bir"), document("1")},
+    const QByteArray explanation = rtfText(QStringLiteral("Popüler dosyalar hakkında"));
+    folder.write(kFavourites, {{QStringLiteral("A - bir"), rtfText("1")},
                                {description, explanation},
-                               {QStringLiteral("Z - iki"), document("2")}});
+                               {QStringLiteral("Z - iki"), rtfText("2")}});
     content::ContentArchive archive(folder.dir.path());
     FavouritesArchive favourites(archive, kFavourites, kPassword);
 
@@ -132,11 +128,11 @@ void TestCollectionStores::removingAllWithoutADescriptionChangesNothing() {
     QFETCH(QByteArray, archive);
     Folder folder;
     if (archive == "no description") {
-        folder.write(kFavourites, {{QStringLiteral("A - bir"), document("1")}});
+        folder.write(kFavourites, {{QStringLiteral("A - bir"), rtfText("1")}});
     } else if (archive == "other password") {
         content::ContentArchive writer(folder.dir.path());
         QVERIFY(writer.OpenArchive(kFavourites));
-        QVERIFY(writer.AddEntry(collections::favouritesDescriptionName(), document("a"),
+        QVERIFY(writer.AddEntry(collections::favouritesDescriptionName(), rtfText("a"),
                                 content::ArchivePassword(QByteArrayLiteral("başka"))));
     } else if (archive == "damaged") {
         QFile file(folder.path(kFavourites));
@@ -171,8 +167,8 @@ void TestCollectionStores::refusedWritesLeaveTheFile() {
     const bool working = operation.contains(QLatin1String("working"));
     const QString file = working ? QStringLiteral("aa.dan") : kFavourites;
     if (readOnlyFolder) {
-        folder.write(file, {{collections::favouritesDescriptionName(), document("a")},
-                            {QStringLiteral("B - bir"), document("b")}});
+        folder.write(file, {{collections::favouritesDescriptionName(), rtfText("a")},
+                            {QStringLiteral("B - bir"), rtfText("b")}});
     } else {
         QFile damaged(folder.path(file));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
@@ -189,13 +185,13 @@ void TestCollectionStores::refusedWritesLeaveTheFile() {
     QString error;
     bool done = true;
     if (operation == "add favourite")
-        done = favourites.add(QStringLiteral("C - yeni"), document("c"), &error);
+        done = favourites.add(QStringLiteral("C - yeni"), rtfText("c"), &error);
     else if (operation == "remove favourite")
         done = favourites.remove(QStringLiteral("B - bir"), &error);
     else if (operation == "remove all favourites")
         done = favourites.keepOnlyDescription(&error).has_value();
     else if (operation == "store working file")
-        done = workingFiles.store(QStringLiteral("Dilekçe"), document("d"), &error);
+        done = workingFiles.store(QStringLiteral("Dilekçe"), rtfText("d"), &error);
     else
         done = workingFiles.remove(QStringLiteral("B - bir"), &error);
     QVERIFY(!done);
@@ -211,20 +207,20 @@ void TestCollectionStores::workingFilesStoreListAndRemove() {
     QCOMPARE(files.list(), std::optional<QStringList>(QStringList{}));
     QVERIFY(!QFile::exists(folder.path(QStringLiteral("aa.dan"))));
 
-    QVERIFY(files.store(QStringLiteral("Zeta"), document("z")));
-    QVERIFY(files.store(QStringLiteral("Çek örneği"), document("ç")));
-    QVERIFY(files.store(QStringLiteral("ahmet"), document("a")));
-    QVERIFY(files.store(QStringLiteral("Zeta"), document("z2")));
+    QVERIFY(files.store(QStringLiteral("Zeta"), rtfText("z")));
+    QVERIFY(files.store(QStringLiteral("Çek örneği"), rtfText("ç")));
+    QVERIFY(files.store(QStringLiteral("ahmet"), rtfText("a")));
+    QVERIFY(files.store(QStringLiteral("Zeta"), rtfText("z2")));
     QCOMPARE(files.list(),
              std::optional<QStringList>(QStringList{
                  QStringLiteral("ahmet"), QStringLiteral("Çek örneği"), QStringLiteral("Zeta")}));
-    QCOMPARE(folder.read(QStringLiteral("aa.dan")).value(QStringLiteral("Zeta")), document("z2"));
+    QCOMPARE(folder.read(QStringLiteral("aa.dan")).value(QStringLiteral("Zeta")), rtfText("z2"));
     QVERIFY(files.contains(QStringLiteral("ahmet")));
 
     QVERIFY(files.remove(QStringLiteral("ahmet")));
     QVERIFY(!files.contains(QStringLiteral("ahmet")));
     QString error;
-    QVERIFY(!files.store(QStringLiteral("a/b"), document("x"), &error));
+    QVERIFY(!files.store(QStringLiteral("a/b"), rtfText("x"), &error));
     QCOMPARE(error, QStringLiteral("A name cannot contain \"/\"."));
     QCOMPARE(files.list()->size(), 2);
 }

@@ -1,5 +1,6 @@
 add_library(pelvano_archive_test_support STATIC archive_test_support.h archive_test_support.cpp)
-target_link_libraries(pelvano_archive_test_support PUBLIC pelvano_archive Qt6::Core)
+target_link_libraries(pelvano_archive_test_support
+  PUBLIC pelvano_archive pelvano_synthetic_test_support Qt6::Core)
 target_include_directories(pelvano_archive_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
 pelvano_test(test_content_archive

@@ -13,46 +13,7 @@
 
 namespace pelvano::content::test {
 
-namespace {
-
 using namespace zip_layout;
-
-const char* const kWords[] = {
-    "vergi",
-    "usul",
-    "kanunu",
-    "madde",
-    "\\'fcz\\'e7\\'fcnc\\'fc",
-    "m\\'fckellef",
-    "beyan",
-    "\\'f6deme",
-    "tebli\\'f0",
-    "gelir",
-    "kurumlar",
-    "\\'dd\\'e7in",
-    "s\\'fcre",
-    "ceza",
-    "faiz",
-    "tahsil",
-    "\\'fe\\'fcphe",
-    "ba\\'f0\\'fd\\'fd",
-};
-
-} // namespace
-
-QByteArray rtfDocument(int size, int seed) {
-    QRandomGenerator random(quint32(seed) * 2654435761u + 1);
-    QByteArray rtf =
-        "{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fnil\\fcharset162 Tahoma;}}"
-        "{\\colortbl ;\\red0\\green0\\blue128;}\\viewkind4\\uc1\\pard\\cf1\\b\\f0\\fs20 ";
-    rtf += "Belge " + QByteArray::number(seed) + "\\b0\\par\n";
-    while (rtf.size() < size - 8) {
-        rtf += kWords[random.bounded(int(std::size(kWords)))];
-        rtf += random.bounded(12) == 0 ? "\\par\n" : " ";
-    }
-    rtf += "\\par\n}";
-    return rtf;
-}
 
 QByteArray binaryData(int size) {
     QByteArray bytes(size, Qt::Uninitialized);

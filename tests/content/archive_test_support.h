@@ -17,9 +17,6 @@ inline ArchivePassword testPassword() {
     return ArchivePassword(kTestPasswordText);
 }
 
-// Rich text of about `size` bytes in the manner of a Windows rich-edit control, with
-// code-page-1254 escapes; the seed makes each document different.
-QByteArray rtfDocument(int size, int seed);
 // Bytes that do not compress, the same on every run.
 QByteArray binaryData(int size);
 

@@ -4,3 +4,4 @@ pelvano_test(content_settings_folder SOURCES test_program_folder.cpp LIBS pelvan
 pelvano_test(content_settings_saved_file SOURCES test_saved_file.cpp
   LIBS pelvano_install_settings pelvano_test_files)
 pelvano_test(content_process_hardening SOURCES test_process_hardening.cpp LIBS pelvano_install_settings)
+pelvano_test(content_settings_ini_file SOURCES test_ini_file.cpp LIBS pelvano_install_settings)

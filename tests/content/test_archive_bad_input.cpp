@@ -1,4 +1,5 @@
 #include "archive_test_support.h"
+#include "support/rtf_fixtures.h"
 
 #include "content/archive/content_archive.h"
 #include "support/writable_folder.h"
@@ -13,6 +14,7 @@
 using namespace pelvano::content;
 using namespace pelvano::content::test;
 using pelvano::testing::setFolderWritable;
+using pelvano::testing::syntheticDocument;
 
 namespace {
 
@@ -49,9 +51,9 @@ void ArchiveBadInputTest::init() {
 void ArchiveBadInputTest::writeStandardArchive() {
     ContentArchive archive(folder_->path());
     QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
-    QVERIFY(archive.addEntries({{kDocument, rtfDocument(20000, 1)},
+    QVERIFY(archive.addEntries({{kDocument, syntheticDocument(20000, 1)},
                                 {kPicture, binaryData(5000)},
-                                {kIntact, rtfDocument(3000, 2)}},
+                                {kIntact, syntheticDocument(3000, 2)}},
                                testPassword()));
 }
 
@@ -67,7 +69,7 @@ void ArchiveBadInputTest::unreadableDirectoryLeavesNothingOpen() {
     writeStandardArchive();
     const QByteArray whole = readBytes(archivePath());
     if (damage == QLatin1String("not a zip"))
-        writeBytes(archivePath(), rtfDocument(4000, 3));
+        writeBytes(archivePath(), syntheticDocument(4000, 3));
     else if (damage == QLatin1String("truncated to half"))
         writeBytes(archivePath(), whole.left(whole.size() / 2));
     else if (damage == QLatin1String("end record cut"))
@@ -141,7 +143,7 @@ void ArchiveBadInputTest::extractionYieldsNothing() {
     QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
     QVERIFY(!archive.ExtractEntry(entry, password));
     // A failed extraction does not stand in the way of the next one.
-    QCOMPARE(archive.ExtractEntry(kIntact, testPassword()), rtfDocument(3000, 2));
+    QCOMPARE(archive.ExtractEntry(kIntact, testPassword()), syntheticDocument(3000, 2));
     QVERIFY(!archive.isBusy());
 }
 
@@ -169,7 +171,7 @@ void ArchiveBadInputTest::everyWrongPasswordYieldsNothing() {
         QVERIFY(!archive.ExtractEntry(kPicture, ArchivePassword(wrong)));
     }
     QVERIFY(passedCheckByte > 0);
-    QCOMPARE(archive.ExtractEntry(kDocument, testPassword()), rtfDocument(20000, 1));
+    QCOMPARE(archive.ExtractEntry(kDocument, testPassword()), syntheticDocument(20000, 1));
 }
 
 void ArchiveBadInputTest::failedWriteLeavesTheArchiveAsItWas() {
@@ -181,7 +183,7 @@ void ArchiveBadInputTest::failedWriteLeavesTheArchiveAsItWas() {
         QSKIP("the folder cannot be made read-only here");
     const auto restore = qScopeGuard([this] { setFolderWritable(folder_->path(), true); });
 
-    QVERIFY(!archive.AddEntry(QStringLiteral("yeni"), rtfDocument(1000, 9), testPassword()));
+    QVERIFY(!archive.AddEntry(QStringLiteral("yeni"), syntheticDocument(1000, 9), testPassword()));
     // The reason names the file, not just the step of libzip that failed.
     QVERIFY2(archive.errorString().contains(archivePath()), qPrintable(archive.errorString()));
     QVERIFY(!archive.AddEntry(kDocument, "degisti", testPassword()));
@@ -192,7 +194,7 @@ void ArchiveBadInputTest::failedWriteLeavesTheArchiveAsItWas() {
     QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList({QStringLiteral("deneme.dan")}));
     QCOMPARE(archive.ListEntries(), QStringList({kDocument, kPicture, kIntact}));
-    QCOMPARE(archive.ExtractEntry(kDocument, testPassword()), rtfDocument(20000, 1));
+    QCOMPARE(archive.ExtractEntry(kDocument, testPassword()), syntheticDocument(20000, 1));
 }
 
 QTEST_GUILESS_MAIN(ArchiveBadInputTest)

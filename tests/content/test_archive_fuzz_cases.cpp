@@ -1,5 +1,6 @@
 // Archives the directory fuzzer found faults with, rebuilt from what made them fail.
 #include "archive_test_support.h"
+#include "support/rtf_fixtures.h"
 
 #include "content/archive/content_archive.h"
 #include "content/archive/zip_layout.h"
@@ -10,6 +11,7 @@
 
 using namespace pelvano::content;
 using namespace pelvano::content::test;
+using pelvano::testing::syntheticDocument;
 
 class ArchiveFuzzCasesTest final : public QObject {
     Q_OBJECT
@@ -24,8 +26,8 @@ private slots:
         {
             ContentArchive archive(folder.path());
             QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
-            QVERIFY(archive.addEntries({{QStringLiteral("Belge"), rtfDocument(400, 1)},
-                                        {QStringLiteral("Sonraki"), rtfDocument(400, 2)}},
+            QVERIFY(archive.addEntries({{QStringLiteral("Belge"), syntheticDocument(400, 1)},
+                                        {QStringLiteral("Sonraki"), syntheticDocument(400, 2)}},
                                        testPassword()));
         }
         const CentralRecord first = centralRecords(path).at(0);
@@ -40,7 +42,7 @@ private slots:
             QVERIFY(archive.openPath(path));
             QCOMPARE(archive.ExtractEntry(QStringLiteral("Belge"), testPassword()), std::nullopt);
             QCOMPARE(archive.ExtractEntry(QStringLiteral("Sonraki"), testPassword()),
-                     rtfDocument(400, 2));
+                     syntheticDocument(400, 2));
         }
         QCOMPARE(openFiles(), before);
     }

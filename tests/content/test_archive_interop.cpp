@@ -1,4 +1,5 @@
 #include "archive_test_support.h"
+#include "support/rtf_fixtures.h"
 
 #include "content/archive/content_archive.h"
 #include "content/codepage/codepage.h"
@@ -14,6 +15,7 @@
 
 using namespace pelvano::content;
 using namespace pelvano::content::test;
+using pelvano::testing::syntheticDocument;
 
 namespace {
 
@@ -24,12 +26,12 @@ struct Document {
 
 std::vector<Document> ourDocuments() {
     return {
-        {QStringLiteral("basla"), rtfDocument(30000, 1)},
-        {QStringLiteral("Türkçe İçerik ĞğŞşıİ"), rtfDocument(8000, 2)},
-        {QStringLiteral("Ã–zel"), rtfDocument(500, 3)},
+        {QStringLiteral("basla"), syntheticDocument(30000, 1)},
+        {QStringLiteral("Türkçe İçerik ĞğŞşıİ"), syntheticDocument(8000, 2)},
+        {QStringLiteral("Ã–zel"), syntheticDocument(500, 3)},
         {QStringLiteral("resim.png"), binaryData(5000)},
         {QStringLiteral("boş"), QByteArray()},
-        {QStringLiteral("alt/belge"), rtfDocument(700, 4)},
+        {QStringLiteral("alt/belge"), syntheticDocument(700, 4)},
     };
 }
 
@@ -178,7 +180,7 @@ void ArchiveInteropTest::weReadWhatInfoZipWrites() {
     if (zip.isEmpty())
         QSKIP("no zip");
     const std::vector<Document> documents{
-        {QStringLiteral("belge1.rtf"), rtfDocument(12000, 5)},
+        {QStringLiteral("belge1.rtf"), syntheticDocument(12000, 5)},
         {QStringLiteral("resim.gif"), binaryData(3000)},
         {QStringLiteral("bos.txt"), QByteArray()},
     };
@@ -191,8 +193,8 @@ void ArchiveInteropTest::weReadWhatSevenZipWrites() {
     if (sevenZip.isEmpty())
         QSKIP("no 7z");
     const std::vector<Document> documents{
-        {QStringLiteral("Türkçe İçerik ĞğŞşıİ.rtf"), rtfDocument(12000, 6)},
-        {QStringLiteral("basla.rtf"), rtfDocument(900, 7)},
+        {QStringLiteral("Türkçe İçerik ĞğŞşıİ.rtf"), syntheticDocument(12000, 6)},
+        {QStringLiteral("basla.rtf"), syntheticDocument(900, 7)},
     };
     readWhatToolWrites(
         sevenZip,
@@ -226,7 +228,7 @@ void ArchiveInteropTest::oemNamesFromDosHosts() {
     for (int i = 0; i < titles.size(); ++i) {
         std::ofstream file(QFile::encodeName(source).toStdString() + '/' +
                            encodeOem857(titles[i]).toStdString());
-        file << rtfDocument(1000, i).toStdString();
+        file << syntheticDocument(1000, i).toStdString();
     }
     QCOMPARE(runTool(zip,
                      {"-q", "-r", "-D", "-P", QString::fromLatin1(kTestPasswordText), archivePath(),
@@ -247,7 +249,7 @@ void ArchiveInteropTest::oemNamesFromDosHosts() {
     QStringList listed = archive.ListEntries();
     QCOMPARE(sorted(listed), sorted(expected));
     const int first = int(expected.indexOf(listed.front()));
-    QCOMPARE(archive.ExtractEntry(listed.front(), testPassword()), rtfDocument(1000, first));
+    QCOMPARE(archive.ExtractEntry(listed.front(), testPassword()), syntheticDocument(1000, first));
 
     // Replacing one entry rewrites its name in our form; the others keep theirs.
     QVERIFY2(archive.AddEntry(listed.front(), "yeni", testPassword()),
@@ -256,7 +258,7 @@ void ArchiveInteropTest::oemNamesFromDosHosts() {
     QCOMPARE(archive.ListEntries(), listed << QStringLiteral("Ek"));
     QCOMPARE(archive.ExtractEntry(listed.front(), testPassword()), QByteArray("yeni"));
     QCOMPARE(archive.ExtractEntry(listed.at(1), testPassword()),
-             rtfDocument(1000, int(expected.indexOf(listed.at(1)))));
+             syntheticDocument(1000, int(expected.indexOf(listed.at(1)))));
 }
 
 QTEST_GUILESS_MAIN(ArchiveInteropTest)

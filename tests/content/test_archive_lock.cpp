@@ -1,4 +1,5 @@
 #include "archive_test_support.h"
+#include "support/rtf_fixtures.h"
 
 #include "content/archive/archive_lock.h"
 #include "content/archive/archive_rewrite.h"
@@ -14,6 +15,7 @@
 
 using namespace pelvano::content;
 using namespace pelvano::content::test;
+using pelvano::testing::syntheticDocument;
 using namespace std::chrono_literals;
 
 // Writers of one archive exclude each other: in one process, and as separate programs racing
@@ -48,7 +50,7 @@ void ArchiveLockTest::init() {
 void ArchiveLockTest::writeArchive(int entries) {
     std::vector<std::pair<QString, QByteArray>> documents;
     for (int i = 0; i < entries; ++i)
-        documents.emplace_back(QStringLiteral("Belge %1").arg(i), rtfDocument(2000, i));
+        documents.emplace_back(QStringLiteral("Belge %1").arg(i), syntheticDocument(2000, i));
     ContentArchive archive(folder_->path());
     QVERIFY(archive.openPath(archivePath()));
     QVERIFY2(archive.addEntries(documents, testPassword()), qPrintable(archive.errorString()));
@@ -101,7 +103,7 @@ void ArchiveLockTest::lockFileGoesWithItsHolderAndALeftOneIsTakenOver() {
 void ArchiveLockTest::everyWriterTakesTheLock_data() {
     QTest::addColumn<std::function<bool(ContentArchive&)>>("write");
     QTest::newRow("AddEntry") << std::function<bool(ContentArchive&)>([](ContentArchive& a) {
-        return a.AddEntry(QStringLiteral("Yeni"), rtfDocument(100, 9), testPassword());
+        return a.AddEntry(QStringLiteral("Yeni"), syntheticDocument(100, 9), testPassword());
     });
     QTest::newRow("DeleteEntries") << std::function<bool(ContentArchive&)>(
         [](ContentArchive& a) { return a.DeleteEntries({QStringLiteral("Belge 1")}); });
@@ -128,7 +130,7 @@ void ArchiveLockTest::aRewriteHoldsTheLockUntilItsCommit() {
     QVERIFY(rewrite);
     QVERIFY(!ArchiveLock::acquire(archivePath(), nullptr, 50ms));
     QVERIFY(rewrite->write({QStringLiteral("Belge 2")}, testPassword(),
-                           [](const QString&, QString*) { return rtfDocument(300, 99); }));
+                           [](const QString&, QString*) { return syntheticDocument(300, 99); }));
     QVERIFY(!ArchiveLock::acquire(archivePath(), nullptr, 50ms));
     QVERIFY(rewrite->commit());
     QVERIFY(ArchiveLock::acquire(archivePath(), nullptr, 50ms));
@@ -140,7 +142,7 @@ void ArchiveLockTest::aRewriteHoldsTheLockUntilItsCommit() {
 void ArchiveLockTest::twoProgramsAddingAtOnceKeepBothEntries() {
     writeArchive(600);
     const QString document = folder_->filePath(QStringLiteral("belge.rtf"));
-    writeBytes(document, rtfDocument(3000, 7));
+    writeBytes(document, syntheticDocument(3000, 7));
     constexpr int kTrials = 20;
     for (int trial = 0; trial < kTrials; ++trial) {
         const QString first = QStringLiteral("Birinci %1").arg(trial);
@@ -176,7 +178,7 @@ void ArchiveLockTest::aWriteAfterAKilledOneLeavesNoTemporaryFile() {
              "the writer was not caught in the middle of its write");
 
     const QString small = folder_->filePath(QStringLiteral("kucuk.rtf"));
-    writeBytes(small, rtfDocument(500, 3));
+    writeBytes(small, syntheticDocument(500, 3));
     std::unique_ptr<QProcess> next(
         startTool({QStringLiteral("add"), archivePath(), QStringLiteral("Sonraki"), small}));
     QVERIFY(next->waitForFinished(120000));
@@ -187,7 +189,7 @@ void ArchiveLockTest::aWriteAfterAKilledOneLeavesNoTemporaryFile() {
     QCOMPARE(archive.ListEntries().size(), 21);
     QVERIFY(!archive.contains(QStringLiteral("Büyük")));
     QCOMPARE(archive.ExtractEntry(QStringLiteral("Belge 19"), testPassword()),
-             rtfDocument(2000, 19));
+             syntheticDocument(2000, 19));
 }
 
 QTEST_GUILESS_MAIN(ArchiveLockTest)

@@ -1,4 +1,5 @@
 #include "archive_test_support.h"
+#include "support/rtf_fixtures.h"
 
 #include "content/archive/archive_reader.h"
 #include "content/archive/content_archive.h"
@@ -16,6 +17,7 @@
 
 using namespace pelvano::content;
 using namespace pelvano::content::test;
+using pelvano::testing::syntheticDocument;
 
 namespace {
 
@@ -101,9 +103,9 @@ void ArchiveReaderTest::readersOnSeveralThreadsReadWhatOneReaderReads() {
     std::vector<std::pair<QString, QByteArray>> entries;
     for (int i = 0; i < 120; ++i)
         entries.emplace_back(QStringLiteral("Madde %1 - Gümrük İşlemleri").arg(i),
-                             rtfDocument(500 + 97 * i, i));
+                             syntheticDocument(500 + 97 * i, i));
     entries.emplace_back(QStringLiteral("resim.png"), binaryData(40000));
-    entries.emplace_back(kDamaged, rtfDocument(9000, 500));
+    entries.emplace_back(kDamaged, syntheticDocument(9000, 500));
     writeArchive(archivePath(), entries);
     patchCrc(archivePath(), int(entries.size()) - 1, 0x12345678);
     setModifiedAt(archivePath(), longAgo(0));
@@ -144,7 +146,7 @@ void ArchiveReaderTest::openingFollowsTheArchiveRules() {
     QVERIFY(missing->titles().isEmpty());
     QVERIFY(!QFile::exists(missing->path()));
 
-    writeBytes(archivePath(), rtfDocument(3000, 1));
+    writeBytes(archivePath(), syntheticDocument(3000, 1));
     QString error;
     QVERIFY(!ArchiveReader::open(archivePath(), &error));
     QVERIFY(!error.isEmpty());

@@ -1,4 +1,5 @@
 #include "archive_test_support.h"
+#include "support/rtf_fixtures.h"
 
 #include "content/archive/archive_rewrite.h"
 #include "content/archive/content_archive.h"
@@ -19,6 +20,7 @@
 
 using namespace pelvano::content;
 using namespace pelvano::content::test;
+using pelvano::testing::syntheticDocument;
 
 // A rewritten archive is the same file to everyone but its content: same mode, owner and
 // links; one the writer could not write in place is left alone, and a write the disk refuses
@@ -54,7 +56,7 @@ mode_t modeOf(const QString& path) {
 bool addOne(const QString& path, const QString& title) {
     ContentArchive archive(QFileInfo(path).path());
     return archive.openPath(path) &&
-           archive.AddEntry(title, rtfDocument(400, int(title.size())), testPassword());
+           archive.AddEntry(title, syntheticDocument(400, int(title.size())), testPassword());
 }
 
 QStringList temporaries(const QString& folder) {
@@ -94,8 +96,8 @@ void ArchiveReplacementTest::init() {
 void ArchiveReplacementTest::writeArchive(const QString& path) {
     ContentArchive archive(QFileInfo(path).path());
     QVERIFY(archive.openPath(path));
-    QVERIFY(archive.addEntries({{QStringLiteral("Birinci"), rtfDocument(500, 1)},
-                                {QStringLiteral("İkinci"), rtfDocument(500, 2)}},
+    QVERIFY(archive.addEntries({{QStringLiteral("Birinci"), syntheticDocument(500, 1)},
+                                {QStringLiteral("İkinci"), syntheticDocument(500, 2)}},
                                testPassword()));
 }
 
@@ -115,7 +117,7 @@ void ArchiveReplacementTest::modeIsKept() {
     auto rewrite = ArchiveRewrite::open(archivePath());
     QVERIFY(rewrite);
     QVERIFY(rewrite->write({QStringLiteral("Birinci")}, testPassword(),
-                           [](const QString&, QString*) { return rtfDocument(300, 5); }));
+                           [](const QString&, QString*) { return syntheticDocument(300, 5); }));
     QVERIFY(rewrite->commit());
     QCOMPARE(int(modeOf(archivePath())), mode);
 }
@@ -144,7 +146,7 @@ void ArchiveReplacementTest::aReadOnlyArchiveIsRefusedByEveryWriter() {
     const QByteArray before = readBytes(archivePath());
     ContentArchive archive(folder_->path());
     QVERIFY(archive.openPath(archivePath()));
-    QVERIFY(!archive.AddEntry(QStringLiteral("Üçüncü"), rtfDocument(100, 3), testPassword()));
+    QVERIFY(!archive.AddEntry(QStringLiteral("Üçüncü"), syntheticDocument(100, 3), testPassword()));
     QVERIFY2(archive.errorString().contains(QLatin1String("read-only")),
              qPrintable(archive.errorString()));
     QVERIFY(!archive.DeleteEntries({QStringLiteral("Birinci"), QStringLiteral("İkinci")}));
@@ -165,7 +167,7 @@ void ArchiveReplacementTest::anotherUsersArchiveIsRefusedWhereTheFolderWouldAllo
     QVERIFY(::chmod(QFile::encodeName(archivePath()).constData(), 0644) == 0);
     QVERIFY(::chmod(QFile::encodeName(folder_->path()).constData(), 0777) == 0);
     const QString document = folder_->filePath(QStringLiteral("belge.rtf"));
-    writeBytes(document, rtfDocument(300, 4));
+    writeBytes(document, syntheticDocument(300, 4));
     const QByteArray before = readBytes(archivePath());
     const ToolResult run = addWithTool(archivePath(), document, [] {
         constexpr uid_t kNobody = 65534;
@@ -190,14 +192,15 @@ void ArchiveReplacementTest::aSymbolicLinkStaysAndItsTargetIsRewritten() {
     auto rewrite = ArchiveRewrite::open(archivePath());
     QVERIFY(rewrite);
     QVERIFY(rewrite->write({QStringLiteral("Birinci")}, testPassword(),
-                           [](const QString&, QString*) { return rtfDocument(300, 5); }));
+                           [](const QString&, QString*) { return syntheticDocument(300, 5); }));
     QVERIFY(rewrite->commit());
 
     QVERIFY(QFileInfo(archivePath()).isSymLink());
     ContentArchive reader(folder_->path());
     QVERIFY(reader.openPath(target));
     QCOMPARE(reader.ListEntries().size(), 3);
-    QCOMPARE(reader.ExtractEntry(QStringLiteral("Birinci"), testPassword()), rtfDocument(300, 5));
+    QCOMPARE(reader.ExtractEntry(QStringLiteral("Birinci"), testPassword()),
+             syntheticDocument(300, 5));
     QVERIFY(temporaries(folder_->path()).isEmpty());
     QVERIFY(temporaries(QFileInfo(target).path()).isEmpty());
 

@@ -2,6 +2,7 @@
 // add, remove and rewrite leave is read by us, Info-ZIP and Python at every count; what Python
 // writes we read; a new version that does not read back never replaces the archive.
 #include "archive_test_support.h"
+#include "support/rtf_fixtures.h"
 
 #include "content/archive/archive_rewrite.h"
 #include "content/archive/archive_snapshot.h"
@@ -18,6 +19,7 @@
 
 using namespace pelvano::content;
 using namespace pelvano::content::test;
+using pelvano::testing::syntheticDocument;
 using namespace pelvano::content::zip_layout;
 
 namespace {
@@ -122,7 +124,7 @@ Step adding(const QString& what, const QStringList& names, qsizetype count) {
             [names](ContentArchive& archive, QString* error) {
                 std::vector<std::pair<QString, QByteArray>> entries;
                 for (const QString& name : names)
-                    entries.emplace_back(name, rtfDocument(300, int(entries.size())));
+                    entries.emplace_back(name, syntheticDocument(300, int(entries.size())));
                 const bool added =
                     entries.size() == 1
                         ? archive.AddEntry(names.front(), entries.front().second, testPassword())
@@ -155,7 +157,8 @@ Step rewriting(const QString& what, const QString& path, const QString& name, qs
                 return rewrite &&
                        rewrite->write(
                            {name}, testPassword(),
-                           [](const QString&, QString*) { return rtfDocument(200, 2); }, error) &&
+                           [](const QString&, QString*) { return syntheticDocument(200, 2); },
+                           error) &&
                        rewrite->commit(error);
             },
             count,
@@ -299,9 +302,9 @@ void ArchiveZip64Test::aHundredThousandEntriesThroughAddAndRemove() {
 QByteArray ArchiveZip64Test::writeSmallArchive() {
     ContentArchive archive(folder_->path());
     if (!archive.OpenArchive(QStringLiteral("deneme.dan")) ||
-        !archive.addEntries({{QStringLiteral("Birinci"), rtfDocument(400, 1)},
-                             {QStringLiteral("İkinci"), rtfDocument(400, 2)},
-                             {QStringLiteral("Üçüncü"), rtfDocument(400, 3)}},
+        !archive.addEntries({{QStringLiteral("Birinci"), syntheticDocument(400, 1)},
+                             {QStringLiteral("İkinci"), syntheticDocument(400, 2)},
+                             {QStringLiteral("Üçüncü"), syntheticDocument(400, 3)}},
                             testPassword()))
         return {};
     return readBytes(archivePath());
@@ -317,7 +320,8 @@ void ArchiveZip64Test::zip64EndRecordSpeaksForTheDirectory() {
     verifyEveryReader(QStringLiteral("ZIP64 end record"), 3, {QStringLiteral("İkinci")});
     ContentArchive ours(folder_->path());
     QVERIFY(ours.openPath(archivePath()));
-    QCOMPARE(ours.ExtractEntry(QStringLiteral("Üçüncü"), testPassword()), rtfDocument(400, 3));
+    QCOMPARE(ours.ExtractEntry(QStringLiteral("Üçüncü"), testPassword()),
+             syntheticDocument(400, 3));
 
     writeBytes(archivePath(), withZip64End(archive, true));
     QVERIFY(!ours.openPath(archivePath()));

@@ -21,9 +21,6 @@ char* toString(const ExpectedNode& node) {
 
 namespace {
 
-constexpr Section kReadingSections[] = {Section::Tax, Section::CompanyLaw, Section::SocialSecurity,
-                                        Section::Accountancy};
-
 void addSectionRows() {
     QTest::addColumn<Section>("section");
     for (const Section section : kReadingSections)

@@ -1,4 +1,5 @@
 #include "archive_test_support.h"
+#include "support/rtf_fixtures.h"
 
 #include "content/archive/content_archive.h"
 #include "content/codepage/codepage.h"
@@ -11,6 +12,7 @@
 
 using namespace pelvano::content;
 using namespace pelvano::content::test;
+using pelvano::testing::syntheticDocument;
 
 class ContentArchiveTest final : public QObject {
     Q_OBJECT
@@ -56,8 +58,8 @@ void ContentArchiveTest::missingFileIsAnOpenEmptyArchive() {
 void ContentArchiveTest::addCreatesTheFileAndEntriesReadBack() {
     ContentArchive archive(folder_->path());
     QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
-    const QByteArray first = rtfDocument(20000, 1);
-    const QByteArray second = rtfDocument(300, 2);
+    const QByteArray first = syntheticDocument(20000, 1);
+    const QByteArray second = syntheticDocument(300, 2);
     QVERIFY2(archive.AddEntry(QStringLiteral("VUK Madde 1 - Vergi Kanunlarının Uygulanması"), first,
                               testPassword()),
              qPrintable(archive.errorString()));
@@ -83,8 +85,9 @@ void ContentArchiveTest::addingAnExistingTitleReplacesItInPlace() {
     ContentArchive archive(folder_->path());
     QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
     for (const char* title : {"a", "b", "c"})
-        QVERIFY(archive.AddEntry(QString::fromLatin1(title), rtfDocument(500, 1), testPassword()));
-    const QByteArray replacement = rtfDocument(900, 7);
+        QVERIFY(archive.AddEntry(QString::fromLatin1(title), syntheticDocument(500, 1),
+                                 testPassword()));
+    const QByteArray replacement = syntheticDocument(900, 7);
     QVERIFY(archive.AddEntry(QStringLiteral("b"), replacement, testPassword()));
     QCOMPARE(archive.ListEntries(), QStringList({"a", "b", "c"}));
     QCOMPARE(archive.ExtractEntry(QStringLiteral("b"), testPassword()), replacement);
@@ -107,13 +110,14 @@ void ContentArchiveTest::severalEntriesInOneRewrite() {
 void ContentArchiveTest::deleteNeedsNoPasswordAndIgnoresAbsentNames() {
     ContentArchive archive(folder_->path());
     QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
-    QVERIFY(archive.addEntries({{QStringLiteral("Madde 1"), rtfDocument(800, 1)},
-                                {QStringLiteral("Madde 2"), rtfDocument(800, 2)},
-                                {QStringLiteral("Madde 3"), rtfDocument(800, 3)}},
+    QVERIFY(archive.addEntries({{QStringLiteral("Madde 1"), syntheticDocument(800, 1)},
+                                {QStringLiteral("Madde 2"), syntheticDocument(800, 2)},
+                                {QStringLiteral("Madde 3"), syntheticDocument(800, 3)}},
                                testPassword()));
     QVERIFY(archive.DeleteEntries({QStringLiteral("Madde 2"), QStringLiteral("Madde 9")}));
     QCOMPARE(archive.ListEntries(), QStringList({"Madde 1", "Madde 3"}));
-    QCOMPARE(archive.ExtractEntry(QStringLiteral("Madde 3"), testPassword()), rtfDocument(800, 3));
+    QCOMPARE(archive.ExtractEntry(QStringLiteral("Madde 3"), testPassword()),
+             syntheticDocument(800, 3));
 
     const QByteArray before = readBytes(archivePath());
     QVERIFY(archive.DeleteEntries({QStringLiteral("Madde 9")}));
@@ -148,7 +152,7 @@ void ContentArchiveTest::namesReadBackUnchanged_data() {
 
 void ContentArchiveTest::namesReadBackUnchanged() {
     QFETCH(QString, name);
-    const QByteArray document = rtfDocument(2000, 5);
+    const QByteArray document = syntheticDocument(2000, 5);
     {
         ContentArchive writer(folder_->path());
         QVERIFY(writer.OpenArchive(QStringLiteral("deneme.dan")));
@@ -187,7 +191,7 @@ void ContentArchiveTest::compressionFollowsTheSuffixAndEveryEntryIsEncrypted_dat
 void ContentArchiveTest::compressionFollowsTheSuffixAndEveryEntryIsEncrypted() {
     QFETCH(QString, name);
     QFETCH(int, method);
-    const QByteArray document = rtfDocument(10000, 3);
+    const QByteArray document = syntheticDocument(10000, 3);
     ContentArchive archive(folder_->path());
     QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
     QVERIFY(archive.AddEntry(name, document, testPassword()));

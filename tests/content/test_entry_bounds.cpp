@@ -3,6 +3,7 @@
 // damaged with its reason, through the window's archive and a worker's reader alike, and the
 // archive's other entries still read.
 #include "archive_test_support.h"
+#include "support/rtf_fixtures.h"
 
 #include "content/archive/archive_reader.h"
 #include "content/archive/content_archive.h"
@@ -18,6 +19,7 @@
 
 using namespace pelvano::content;
 using namespace pelvano::content::test;
+using pelvano::testing::syntheticDocument;
 
 namespace {
 
@@ -30,7 +32,8 @@ constexpr qint64 kAsWritten = -1;
 void writeArchive(const QString& folder, const QByteArray& data, qint64 declared) {
     ContentArchive archive(folder);
     QVERIFY(archive.OpenArchive(kArchive));
-    QVERIFY(archive.addEntries({{kEntry, data}, {kNext, rtfDocument(3000, 1)}}, testPassword()));
+    QVERIFY(
+        archive.addEntries({{kEntry, data}, {kNext, syntheticDocument(3000, 1)}}, testPassword()));
     if (declared != kAsWritten)
         patchUncompressedSize(archive.path(), 0, quint32(declared));
 }
@@ -69,13 +72,13 @@ private slots:
         QVERIFY2(reader, qPrintable(error));
         QVERIFY(!reader->extract(kEntry, testPassword(), &error));
         QVERIFY2(error.contains(reason), qPrintable(error));
-        QCOMPARE(reader->extract(kNext, testPassword()), rtfDocument(3000, 1));
+        QCOMPARE(reader->extract(kNext, testPassword()), syntheticDocument(3000, 1));
 
         ContentArchive archive(folder.path());
         QVERIFY(archive.OpenArchive(kArchive));
         QVERIFY(!archive.ExtractEntry(kEntry, testPassword()));
         QVERIFY2(archive.errorString().contains(reason), qPrintable(archive.errorString()));
-        QCOMPARE(archive.ExtractEntry(kNext, testPassword()), rtfDocument(3000, 1));
+        QCOMPARE(archive.ExtractEntry(kNext, testPassword()), syntheticDocument(3000, 1));
     }
 
     // The ratio applies beyond the first MiB only. bzip2 packs a run of zeros far beyond

@@ -108,6 +108,22 @@ private slots:
         QCOMPARE(settings->updateBaseAddress(), QStringLiteral("http://x/"));
     }
 
+    // Read as the Windows program reads it: names without case, the first of a repeated key.
+    void namesWithoutCaseAndTheFirstOfARepeatedKey() {
+        QTemporaryDir folder;
+        writeFile(settingsPath(folder),
+                  "\xEF\xBB\xBF[passwords]\nSTARTPAGEPASSWORD=ilk\nStartPagePassword=ikinci\n"
+                  "taxarchivepassword=t\nSectionArchivePassword=s\n[UPDATE]\n"
+                  "BaseAddress=http://x/\n[Maker]\nBannerText=b\nBannerTextWithPhone=b\n"
+                  "RightsLine=r\nWebAddressLine=w\nTelephoneLine=t\n");
+        QString error;
+        const auto settings = InstallSettings::load(folder.path(), &error);
+        QVERIFY2(settings, qPrintable(error));
+        QCOMPARE(settings->password(PasswordRole::StartPage).bytes(), QByteArray("ilk"));
+        QCOMPARE(settings->password(PasswordRole::TaxArchive).bytes(), QByteArray("t"));
+        QCOMPARE(settings->updateBaseAddress(), QStringLiteral("http://x/"));
+    }
+
     void missingFileIsNamed() {
         QTemporaryDir folder;
         QString error;

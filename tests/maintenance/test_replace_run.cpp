@@ -1,4 +1,5 @@
 #include "archive_test_support.h"
+#include "support/rtf_fixtures.h"
 #include "support/writable_folder.h"
 #include "tools/tool_process.h"
 
@@ -17,14 +18,9 @@
 using namespace pelvano;
 using namespace pelvano::maintenance;
 using content::test::testPassword;
+using testing::rtfParagraph;
 
 namespace {
-
-QByteArray document(const QByteArray& text) {
-    return QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fcharset162 "
-                             "Arial;}}\\f0\\fs20 ") +
-           text + QByteArrayLiteral("\\par}");
-}
 
 void makeArchive(const QString& path, const std::vector<std::pair<QString, QByteArray>>& entries,
                  const content::ArchivePassword& password = testPassword()) {
@@ -100,19 +96,19 @@ void ReplaceRunTest::init() {
     folder_ = std::make_unique<QTemporaryDir>();
     first_ = folder_->filePath(QStringLiteral("vukmd.dan"));
     second_ = folder_->filePath(QStringLiteral("kdvmd.dan"));
-    makeArchive(first_, {{QStringLiteral("Belge 1"), document("KDV oran\\'fd KDV")},
-                         {QStringLiteral("Belge 2"), document("kdv yok")},
+    makeArchive(first_, {{QStringLiteral("Belge 1"), rtfParagraph("KDV oran\\'fd KDV")},
+                         {QStringLiteral("Belge 2"), rtfParagraph("kdv yok")},
                          {QStringLiteral("resim.png"),
                           QByteArrayLiteral("\x89PNG\r\n\x1a\n\0\0\0\rIHDR KDV")}});
-    makeArchive(second_, {{QStringLiteral("Belge 3"), document("{\\b KD}V")},
-                          {QStringLiteral("Belge 4"), document("bir KDV")}});
+    makeArchive(second_, {{QStringLiteral("Belge 3"), rtfParagraph("{\\b KD}V")},
+                          {QStringLiteral("Belge 4"), rtfParagraph("bir KDV")}});
 }
 
 // "Karar" and "Vergisiz" end like the names of compressed formats; they are documents all
 // the same, and a picture is passed over whatever it is called.
 void ReplaceRunTest::documentsAreKnownByContentNotTitle() {
     const QString path = folder_->filePath(QStringLiteral("karar.dan"));
-    makeArchive(path, {{QStringLiteral("Karar"), document("KDV")},
+    makeArchive(path, {{QStringLiteral("Karar"), rtfParagraph("KDV")},
                        {QStringLiteral("Vergisiz"), QByteArray("KDV ve KDV")},
                        {QStringLiteral("Resim"), QByteArrayLiteral("GIF89a\x01\0\x01\0KDV")}});
     const auto plan = planRun({{path, testPassword(), std::nullopt}}, request({{"KDV", "ÖTV"}}));
@@ -186,8 +182,8 @@ void ReplaceRunTest::lossyDocumentsAreLeftAsStored() {
                               "{\\result {\\pict\\emfblip 0100}}}";
     const QString path = folder_->filePath(QStringLiteral("kayipli.dan"));
     makeArchive(path,
-                {{QStringLiteral("dipnotlu"), document("KDV{\\footnote bir KDV}")},
-                 {QStringLiteral("nesneli"), document("KDV" + wmf + "KDV" + object + "KDV")}});
+                {{QStringLiteral("dipnotlu"), rtfParagraph("KDV{\\footnote bir KDV}")},
+                 {QStringLiteral("nesneli"), rtfParagraph("KDV" + wmf + "KDV" + object + "KDV")}});
     const QByteArray lossy = storedBytes(path, QStringLiteral("dipnotlu"));
     const EditRequest edit = request({{"KDV", "ÖTV"}});
     const auto plan = planRun({{path, testPassword(), std::nullopt}}, edit);
@@ -207,8 +203,8 @@ void ReplaceRunTest::lossyDocumentsAreLeftAsStored() {
 
 void ReplaceRunTest::unreadableEntriesAreNeverWritten() {
     const QString path = folder_->filePath(QStringLiteral("karma.dan"));
-    makeArchive(path, {{QStringLiteral("okunur"), document("KDV")}});
-    makeArchive(path, {{QStringLiteral("başka şifre"), document("KDV")}},
+    makeArchive(path, {{QStringLiteral("okunur"), rtfParagraph("KDV")}});
+    makeArchive(path, {{QStringLiteral("başka şifre"), rtfParagraph("KDV")}},
                 content::ArchivePassword(QByteArrayLiteral("baska")));
     const QString foreignTitle = QStringLiteral("başka şifre");
     const QByteArray foreign = storedBytes(path, foreignTitle);
@@ -245,7 +241,7 @@ void ReplaceRunTest::missingEmptyAndDamagedArchivesArePassedOver() {
 void ReplaceRunTest::failureOfALaterArchiveChangesNoArchive() {
     QTemporaryDir lockedFolder;
     const QString locked = lockedFolder.filePath(QStringLiteral("kilitli.dan"));
-    makeArchive(locked, {{QStringLiteral("Belge 5"), document("KDV")}});
+    makeArchive(locked, {{QStringLiteral("Belge 5"), rtfParagraph("KDV")}});
     const QByteArray firstBefore = content::test::readBytes(first_);
     const QByteArray lockedBefore = content::test::readBytes(locked);
     const EditRequest edit = request({{"KDV", "ÖTV"}});
@@ -311,7 +307,7 @@ void ReplaceRunTest::archiveWrittenAfterCountingFailsTheRunByName() {
                                      {{QStringLiteral("PELVANO_PASSWORD"),
                                        QString::fromLatin1(content::test::kTestPasswordText)}},
                                      folder_->path(),
-                                     document("yeni KDV")});
+                                     rtfParagraph("yeni KDV")});
     QVERIFY2(written.exitCode == 0, written.standardError.constData());
     const QByteArray secondWritten = content::test::readBytes(second_);
 

@@ -1,5 +1,6 @@
 #include "archive_test_support.h"
 #include "support/replaced_archives.h"
+#include "support/rtf_fixtures.h"
 #include "tools/tool_process.h"
 
 #include "content/archive/archive_reader.h"
@@ -17,7 +18,7 @@ using namespace pelvano;
 using content::test::readBytes;
 using content::test::testPassword;
 using content::test::writeBytes;
-using testing::replaceDocument;
+using testing::rtfParagraph;
 
 class ReplaceToolTest final : public QObject {
     Q_OBJECT
@@ -45,8 +46,8 @@ void ReplaceToolTest::init() {
                                      std::pair{QStringLiteral("b.dan"), QByteArray("Kanun KDV")}}) {
         content::ContentArchive archive(folder_->path());
         QVERIFY(archive.OpenArchive(name));
-        QVERIFY(archive.addEntries({{QStringLiteral("Belge"), replaceDocument(text)},
-                                    {QStringLiteral("Diğer"), replaceDocument("yok")}},
+        QVERIFY(archive.addEntries({{QStringLiteral("Belge"), rtfParagraph(text)},
+                                    {QStringLiteral("Diğer"), rtfParagraph("yok")}},
                                    testPassword()));
     }
     writeBytes(path(QStringLiteral("liste.csv")), "KDV;ÖTV\n;\nKanun;Yasa\nyok;var\n");

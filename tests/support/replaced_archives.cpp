@@ -1,6 +1,7 @@
 #include "support/replaced_archives.h"
 
 #include "archive_test_support.h"
+#include "support/rtf_fixtures.h"
 
 #include "content/archive/archive_reader.h"
 #include "content/archive/content_archive.h"
@@ -16,17 +17,11 @@
 
 namespace pelvano::testing {
 
-QByteArray replaceDocument(const QByteArray& text) {
-    return QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0\\fcharset162 "
-                             "Arial;}}\\f0\\fs20 ") +
-           text + QByteArrayLiteral("\\par}");
-}
-
 void writeUniformArchive(const QString& folder, const QString& name, int count) {
     std::vector<std::pair<QString, QByteArray>> entries;
     for (int i = 0; i < count; ++i)
         entries.emplace_back(QStringLiteral("Madde %1").arg(i),
-                             replaceDocument("KDV oran\\'fd " + QByteArray(400, 'x')));
+                             rtfParagraph("KDV oran\\'fd " + QByteArray(400, 'x')));
     QFile::remove(QDir(folder).filePath(name));
     content::ContentArchive archive(folder);
     QVERIFY(archive.OpenArchive(name));

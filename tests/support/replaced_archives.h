@@ -8,8 +8,6 @@
 // archive at one of two versions that a reader tells apart.
 namespace pelvano::testing {
 
-// A rich-text document in code page 1254 holding `text`.
-QByteArray replaceDocument(const QByteArray& text);
 // Writes `name` in `folder` anew with `count` documents "Madde 0"…, each "KDV oranı" and filler.
 void writeUniformArchive(const QString& folder, const QString& name, int count);
 // The first three letters every document of the archive shares, read with the test password:

@@ -7,10 +7,6 @@
 
 namespace pelvano::testing {
 
-QByteArray syntheticDocument(qint64 size, quint64 seed) {
-    return synthetic::CorpusEntries(seed, 1, size).next().second;
-}
-
 std::vector<std::pair<QString, QByteArray>> syntheticEntries(int count, qint64 size, quint64 seed) {
     std::vector<std::pair<QString, QByteArray>> entries;
     entries.reserve(size_t(count));

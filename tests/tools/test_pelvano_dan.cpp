@@ -6,7 +6,7 @@
 #include "content/catalogue/title_order.h"
 #include "content/codepage/codepage.h"
 #include "content/codepage/text_folding.h"
-#include "content/install/ini_text.h"
+#include "content/install/ini_file.h"
 #include "content/install/install_settings.h"
 #include "content/install/password_roles.h"
 #include "rtf/rtf_document.h"
@@ -100,11 +100,11 @@ private slots:
         QVERIFY(!qEnvironmentVariableIsEmpty("PELVANO_DAN"));
         const ToolRun demo = run({{"demo", library_.path()}});
         QVERIFY2(demo.exitCode == 0, demo.standardError.constData());
-        const auto settings = parseIniText(QString::fromUtf8(
-            readFile(library_.filePath(QString::fromLatin1(InstallSettings::kFileName)))));
+        const IniValues settings(
+            readFile(library_.filePath(QString::fromLatin1(InstallSettings::kFileName))));
         for (const char* key :
              {"StartPagePassword", "TaxArchivePassword", "SectionArchivePassword"})
-            passwords_.append(settings.value(QStringLiteral("Passwords/%1").arg(key)));
+            passwords_.append(QString::fromUtf8(settings.value("Passwords", key).value_or("")));
         QCOMPARE(passwords_.at(0).size(), 14);
         QCOMPARE(passwords_.at(1).size(), 31);
         QCOMPARE(passwords_.at(2).size(), 32);

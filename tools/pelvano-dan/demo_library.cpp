@@ -17,10 +17,9 @@ namespace pelvano::tool {
 namespace {
 
 using content::InstallSettings;
+using content::kReadingSections;
 using content::Section;
 
-constexpr Section kReadingSections[] = {Section::Tax, Section::CompanyLaw, Section::SocialSecurity,
-                                        Section::Accountancy};
 constexpr const char* kHelpFile = "pelvano.html";
 constexpr const char* kFavouritesDescription = "Açıklama";
 constexpr const char* kAnnouncementsEntry = "Duyurular";

@@ -44,9 +44,7 @@ std::variant<ExportOptions, UsageProblem> parseExport(const QStringList& argumen
 // The list header a window shows above this archive: its catalogue row's, else none.
 QString catalogueHeader(const QString& archivePath) {
     const QString name = QFileInfo(archivePath).fileName();
-    for (const content::Section section :
-         {content::Section::Tax, content::Section::CompanyLaw, content::Section::SocialSecurity,
-          content::Section::Accountancy}) {
+    for (const content::Section section : content::kReadingSections) {
         if (const content::CategoryDescriptor* row = content::categoryByArchive(section, name))
             return row->headerText();
     }

@@ -48,9 +48,7 @@ std::variant<SearchOptions, UsageProblem> parseSearch(const QStringList& argumen
 QStringList listOrder(QStringList titles, const QString& archivePath) {
     const QString name = QFileInfo(archivePath).fileName();
     content::ListOrder order = content::ListOrder::Sorted;
-    for (const content::Section section :
-         {content::Section::Tax, content::Section::CompanyLaw, content::Section::SocialSecurity,
-          content::Section::Accountancy}) {
+    for (const content::Section section : content::kReadingSections) {
         if (const content::CategoryDescriptor* row = content::categoryByArchive(section, name)) {
             order = row->order;
             break;

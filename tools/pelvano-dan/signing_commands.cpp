@@ -3,7 +3,7 @@
 #include "command_word.h"
 
 #include "content/archive/regular_file.h"
-#include "content/install/ini_text.h"
+#include "content/install/ini_file.h"
 #include "content/install/saved_file.h"
 #include "update/core/archive_signature.h"
 #include "update/core/download_bounds.h"
@@ -65,11 +65,12 @@ std::optional<QByteArray> readSecretKey(const QString& keyFile) {
                        .arg(shown(keyFile), file ? QStringLiteral("it does not exist") : reason));
         return std::nullopt;
     }
-    const QHash<QString, QString> values =
-        content::parseIniText(QString::fromUtf8((*file)->read(kMaxKeyFileBytes)));
+    const content::IniValues values((*file)->read(kMaxKeyFileBytes));
     const auto secretKey =
-        update::keyFromText(values.value(QStringLiteral("/SecretKey")), update::kSecretKeyBytes);
-    const QString publicKey = values.value(QStringLiteral("/PublicKey"));
+        update::keyFromText(QString::fromUtf8(values.value("", "SecretKey").value_or(QByteArray())),
+                            update::kSecretKeyBytes);
+    const QString publicKey =
+        QString::fromUtf8(values.value("", "PublicKey").value_or(QByteArray()));
     if (!secretKey ||
         (!publicKey.isEmpty() && update::keyFromText(publicKey, update::kPublicKeyBytes) !=
                                      update::publicKeyOf(*secretKey))) {

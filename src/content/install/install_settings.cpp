@@ -4,12 +4,11 @@
 #include "content/codepage/codepage.h"
 #include "content/error_reason.h"
 #include "content/log.h"
-#include "ini_text.h"
+#include "ini_file.h"
 #include "saved_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 
 namespace pelvano::content {
 
@@ -53,7 +52,8 @@ QString cutText(const QString& text) {
     return text.first(length);
 }
 
-std::optional<QString> readUtf8(const QString& path, QString* error) {
+// The file's bytes, known to be UTF-8 text.
+std::optional<QByteArray> readUtf8(const QString& path, QString* error) {
     const QString shownPath = QDir::toNativeSeparators(path);
     QString reason;
     const std::optional<std::unique_ptr<QFile>> file = openRegularFile(path, &reason);
@@ -75,26 +75,24 @@ std::optional<QString> readUtf8(const QString& path, QString* error) {
                             .arg(InstallSettings::kMaxFileSize / 1024));
         return std::nullopt;
     }
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) {
+    if (!QByteArrayView(bytes).isValidUtf8()) {
         setError(
             error,
             QStringLiteral("The installation settings file %1 is not UTF-8 text.").arg(shownPath));
         return std::nullopt;
     }
-    return text;
+    return bytes;
 }
 
 std::optional<Values> readValues(const QString& path, QString* error) {
-    const std::optional<QString> text = readUtf8(path, error);
-    if (!text)
+    const std::optional<QByteArray> bytes = readUtf8(path, error);
+    if (!bytes)
         return std::nullopt;
-    const QHash<QString, QString> entries = parseIniText(*text);
+    const IniValues entries(*bytes);
     Values values;
     for (const SettingKey& key : kKeys) {
-        const QString value = entries.value(
-            QStringLiteral("%1/%2").arg(QLatin1String(key.section), QLatin1String(key.name)));
+        const QString value =
+            QString::fromUtf8(entries.value(key.section, key.name).value_or(QByteArray()));
         if (value.isEmpty()) {
             setError(error, QStringLiteral("The setting %1 in section [%2] of %3 is missing.")
                                 .arg(QLatin1String(key.name), QLatin1String(key.section),

@@ -21,9 +21,6 @@ constexpr SectionPassword kContentPasswords[] = {
     {Section::Accountancy, PasswordRole::StartPage},
 };
 
-constexpr Section kReadingSections[] = {Section::Tax, Section::CompanyLaw, Section::SocialSecurity,
-                                        Section::Accountancy};
-
 // The reading section whose catalogue holds the archive; an editor may name one of another
 // section in a window, and it is read and written with its own section's password.
 std::optional<Section> owningSection(Section window, const QString& bareArchiveName) {

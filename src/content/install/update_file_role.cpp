@@ -5,8 +5,7 @@
 namespace pelvano::content {
 
 const CategoryDescriptor* updateFileCategory(const QString& bareArchiveName) {
-    for (const Section section :
-         {Section::Tax, Section::CompanyLaw, Section::SocialSecurity, Section::Accountancy}) {
+    for (const Section section : kReadingSections) {
         if (const CategoryDescriptor* row = categoryByArchive(section, bareArchiveName))
             return row;
     }

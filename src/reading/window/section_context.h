@@ -5,8 +5,6 @@
 
 #include <QString>
 
-#include <array>
-
 namespace pelvano::dialogs {
 class UserDialogs;
 }
@@ -24,8 +22,8 @@ struct EditorMarks {
         bool armedA = false;
         bool armedB = false;
     };
-    std::array<Marks, 5> bySection; // indexed by content::Section
-    Marks& of(content::Section section) { return bySection[std::size_t(section)]; }
+    content::SectionArray<Marks> bySection;
+    Marks& of(content::Section section) { return bySection[section]; }
 };
 
 // What every section window is given by the application shell.

@@ -2,7 +2,7 @@
 
 #include "archive_signature.h"
 #include "content/archive/regular_file.h"
-#include "content/install/ini_text.h"
+#include "content/install/ini_file.h"
 #include "content/install/install_settings.h"
 
 #include <QDir>
@@ -23,8 +23,9 @@ PublicKeySetting readPublicKeySetting(const QString& programFolder) {
     }
     if (!*file)
         return setting;
-    const QString text = QString::fromUtf8((*file)->read(InstallSettings::kMaxFileSize));
-    const QString value = content::parseIniText(text).value(QStringLiteral("Update/PublicKey"));
+    const content::IniValues values((*file)->read(InstallSettings::kMaxFileSize));
+    const QString value =
+        QString::fromUtf8(values.value("Update", "PublicKey").value_or(QByteArray()));
     if (value.isEmpty())
         return setting;
     setting.key = keyFromText(value, kPublicKeyBytes);

@@ -1,9 +1,19 @@
-#include "settings/ini_section.h"
+#include "ini_file.h"
 
-#include <optional>
-
-namespace pelvano::settings {
+namespace pelvano::content {
 namespace {
+
+constexpr QByteArrayView kUtf8Bom = "\xEF\xBB\xBF";
+
+// The text without a byte-order mark in front.
+QByteArrayView withoutBom(QByteArrayView text) {
+    return text.startsWith(kUtf8Bom) ? text.sliced(kUtf8Bom.size()) : text;
+}
+
+// Names compare by their ASCII letters' case folded, in reading and writing alike.
+QByteArray folded(QByteArrayView name) {
+    return name.toByteArray().toLower();
+}
 
 // The lines of the text, each with its own line end (the last may have none).
 QList<QByteArray> splitLines(QByteArrayView text) {
@@ -32,11 +42,15 @@ QByteArray keyOf(const QByteArray& line) {
     if (trimmed.startsWith(';') || trimmed.startsWith('#'))
         return {};
     const qsizetype equals = trimmed.indexOf('=');
-    return equals <= 0 ? QByteArray() : trimmed.first(equals).trimmed().toLower();
+    return equals <= 0 ? QByteArray() : folded(trimmed.first(equals).trimmed());
+}
+
+QByteArray valueOf(const QByteArray& line) {
+    return line.sliced(line.indexOf('=') + 1).trimmed();
 }
 
 bool sameName(const QByteArray& name, QByteArrayView wanted) {
-    return name.compare(wanted, Qt::CaseInsensitive) == 0;
+    return folded(name) == folded(wanted);
 }
 
 QByteArray lineEnd(const QByteArray& line) {
@@ -47,24 +61,38 @@ QByteArray lineEnd(const QByteArray& line) {
 
 } // namespace
 
-QHash<QByteArray, QByteArray> readIniSection(QByteArrayView text, QByteArrayView section) {
-    QHash<QByteArray, QByteArray> values;
-    bool inSection = false;
-    for (const QByteArray& line : splitLines(text)) {
+IniValues::IniValues(QByteArrayView text) {
+    QByteArray section;
+    for (const QByteArray& line : splitLines(withoutBom(text))) {
         if (const auto name = sectionName(line)) {
-            inSection = sameName(*name, section);
+            section = folded(*name);
             continue;
         }
         const QByteArray key = keyOf(line);
-        if (inSection && !key.isEmpty() && !values.contains(key))
-            values.insert(key, line.sliced(line.indexOf('=') + 1).trimmed());
+        if (key.isEmpty())
+            continue;
+        QHash<QByteArray, QByteArray>& keys = sections_[section];
+        if (!keys.contains(key))
+            keys.insert(key, valueOf(line));
     }
-    return values;
+}
+
+std::optional<QByteArray> IniValues::value(QByteArrayView section, QByteArrayView key) const {
+    const auto keys = sections_.constFind(folded(section));
+    if (keys == sections_.constEnd())
+        return std::nullopt;
+    const auto found = keys->constFind(folded(key));
+    return found == keys->constEnd() ? std::nullopt : std::optional(*found);
+}
+
+bool IniValues::hasKeys(QByteArrayView section) const {
+    return sections_.contains(folded(section));
 }
 
 QByteArray writeIniSection(QByteArrayView text, QByteArrayView section,
                            const QList<QPair<QByteArray, QByteArray>>& values) {
-    QList<QByteArray> lines = splitLines(text);
+    const QByteArrayView bom = text.startsWith(kUtf8Bom) ? kUtf8Bom : QByteArrayView();
+    QList<QByteArray> lines = splitLines(text.sliced(bom.size()));
     const QByteArray newline =
         text.contains("\r\n") || !text.contains('\n') ? QByteArray("\r\n") : QByteArray("\n");
     QList<bool> written(values.size(), false);
@@ -85,7 +113,7 @@ QByteArray writeIniSection(QByteArrayView text, QByteArrayView section,
         if (!inSection || key.isEmpty())
             continue;
         for (qsizetype v = 0; v < values.size(); ++v) {
-            if (!written[v] && values[v].first.toLower() == key) {
+            if (!written[v] && folded(values[v].first) == key) {
                 lines[i] = values[v].first + '=' + values[v].second + lineEnd(lines[i]);
                 written[v] = true;
             }
@@ -107,7 +135,7 @@ QByteArray writeIniSection(QByteArrayView text, QByteArrayView section,
         for (const QByteArray& line : added)
             lines.insert(insertAt++, line);
     }
-    return lines.join();
+    return bom.toByteArray() + lines.join();
 }
 
-} // namespace pelvano::settings
+} // namespace pelvano::content
