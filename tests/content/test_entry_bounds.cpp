@@ -29,7 +29,7 @@ constexpr qint64 kAsWritten = -1;
 // The archive of the entry and a document after it; the entry's declared size patched.
 void writeArchive(const QString& folder, const QByteArray& data, qint64 declared) {
     ContentArchive archive(folder);
-    QVERIFY(archive.OpenArchive(kArchive));
+    QVERIFY(archive.openArchive(kArchive));
     QVERIFY(archive.addEntries({{kEntry, data}, {kNext, rtfDocument(3000, 1)}}, testPassword()));
     if (declared != kAsWritten)
         patchUncompressedSize(archive.path(), 0, quint32(declared));
@@ -72,10 +72,10 @@ private slots:
         QCOMPARE(reader->extract(kNext, testPassword()), rtfDocument(3000, 1));
 
         ContentArchive archive(folder.path());
-        QVERIFY(archive.OpenArchive(kArchive));
-        QVERIFY(!archive.ExtractEntry(kEntry, testPassword()));
+        QVERIFY(archive.openArchive(kArchive));
+        QVERIFY(!archive.extractEntry(kEntry, testPassword()));
         QVERIFY2(archive.errorString().contains(reason), qPrintable(archive.errorString()));
-        QCOMPARE(archive.ExtractEntry(kNext, testPassword()), rtfDocument(3000, 1));
+        QCOMPARE(archive.extractEntry(kNext, testPassword()), rtfDocument(3000, 1));
     }
 
     // The ratio applies beyond the first MiB only. bzip2 packs a run of zeros far beyond

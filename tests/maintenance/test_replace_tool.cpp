@@ -52,7 +52,7 @@ void ReplaceToolTest::init() {
     for (const auto& [name, text] : {std::pair{QStringLiteral("a.dan"), QByteArray("KDV ve KDV")},
                                      std::pair{QStringLiteral("b.dan"), QByteArray("Kanun KDV")}}) {
         content::ContentArchive archive(folder_->path());
-        QVERIFY(archive.OpenArchive(name));
+        QVERIFY(archive.openArchive(name));
         QVERIFY(archive.addEntries(
             {{QStringLiteral("Belge"), document(text)}, {QStringLiteral("Diğer"), document("yok")}},
             testPassword()));
@@ -164,7 +164,7 @@ void ReplaceToolTest::killsAtRandomPointsLeaveEachArchiveOldOrNew() {
     for (const QString& name : {QStringLiteral("a.dan"), QStringLiteral("b.dan")}) {
         QFile::remove(path(name));
         content::ContentArchive archive(folder_->path());
-        QVERIFY(archive.OpenArchive(name));
+        QVERIFY(archive.openArchive(name));
         QVERIFY(archive.addEntries(entries, testPassword()));
     }
     // Each run turns every document from one word to the other, so the two versions alternate.

@@ -146,8 +146,8 @@ private slots:
             QVERIFY(archive.addEntries(entries, password()));
             // Entries under another password, and one damaged behind the encryption.
             const content::ArchivePassword other("baska");
-            QVERIFY(archive.AddEntry(u"Başka parola 1"_s, document(u"vergi usul"_s, true), other));
-            QVERIFY(archive.AddEntry(u"Başka parola 2"_s, document(u"kdv"_s, false), other));
+            QVERIFY(archive.addEntry(u"Başka parola 1"_s, document(u"vergi usul"_s, true), other));
+            QVERIFY(archive.addEntry(u"Başka parola 2"_s, document(u"kdv"_s, false), other));
         }
         titles_.insert(7, u"Başka parola 1"_s);
         titles_.insert(31, u"Başka parola 2"_s);

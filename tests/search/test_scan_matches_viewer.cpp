@@ -41,9 +41,9 @@ QList<Archive> demoArchives(const QString& folder, const content::InstallSetting
                 {},
                 {}};
             content::ContentArchive listing(folder);
-            if (!listing.OpenArchive(archive.name))
+            if (!listing.openArchive(archive.name))
                 continue;
-            archive.titles = listing.ListEntries();
+            archive.titles = listing.listEntries();
             auto reader = content::ArchiveReader::openInFolder(folder, archive.name);
             for (const QString& title : archive.titles) {
                 const auto data = reader->extract(title, archive.password);
