@@ -108,7 +108,7 @@ private slots:
                 const QString text = randomSearch(archive, random);
                 const auto mode =
                     random.bounded(2) ? search::MatchMode::Any : search::MatchMode::All;
-                const QStringList terms = search::SplitSearchTerms(text);
+                const QStringList terms = search::splitSearchTerms(text);
                 QStringList expected;
                 for (qsizetype i = 0; i < archive.titles.size(); ++i) {
                     if (search::matchesTerms(archive.viewerTexts.at(i), terms, mode))

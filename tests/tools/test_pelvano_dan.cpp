@@ -55,7 +55,7 @@ QStringList referenceSearch(const QString& folder, const CategoryDescriptor& row
     ContentArchive reader(folder);
     if (!settings || !reader.openArchive(row.archiveName()))
         return {QStringLiteral("archive not read")};
-    const QStringList terms = pelvano::search::SplitSearchTerms(text);
+    const QStringList terms = pelvano::search::splitSearchTerms(text);
     const auto mode = any ? pelvano::search::MatchMode::Any : pelvano::search::MatchMode::All;
     QStringList found;
     for (const QString& title : orderCategoryTitles(reader.listEntries(), row.order).titles) {

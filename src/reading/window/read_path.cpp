@@ -25,8 +25,8 @@ int ReadPath::ArchiveBusy() const {
     return state_.busy() ? 1 : 0;
 }
 
-ReadPath::Result ReadPath::UnzipToRichEdit(const QString& archiveName, const QString& title,
-                                           const DocumentPreparer& prepare) {
+ReadPath::Result ReadPath::readIntoViewer(const QString& archiveName, const QString& title,
+                                          const DocumentPreparer& prepare) {
     if (archive_.isBusy() || state_.busy())
         return Result::Busy;
     state_.setBusy(true);
