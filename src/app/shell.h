@@ -45,7 +45,7 @@ public:
     void openUpdateWindow();
     void showSettings(content::Section section) override;
 
-    // The appearance settings dialog: ShowSettings shows it, and every window opened takes
+    // The appearance settings dialog: showSettings shows it, and every window opened takes
     // its colours. Without one, windows keep their design colours.
     void setAppearance(settings::SettingsDialog* dialog) { appearance_ = dialog; }
 
