@@ -1,4 +1,4 @@
-// Storing one document into a large archive (AddEntry: the whole archive is rewritten through
+// Storing one document into a large archive (addEntry: the whole archive is rewritten through
 // a temporary file and renamed over the old one), beside a synced copy of the same archive
 // file renamed into place, the least any such rewrite has to do, measured in the same run. Times
 // are wall-clock and processor time of this process: on a shared, busy machine the second says more
@@ -89,9 +89,9 @@ int main(int argc, char** argv) {
         const double processorBefore = processorMilliseconds();
         timer.start();
         // Half the rounds add a new title, half replace the one added before.
-        if (!archive.AddEntry(QStringLiteral("Bench belgesi %1").arg(round / 2), document,
+        if (!archive.addEntry(QStringLiteral("Bench belgesi %1").arg(round / 2), document,
                               password)) {
-            std::fprintf(stderr, "AddEntry failed: %s\n", qPrintable(archive.errorString()));
+            std::fprintf(stderr, "addEntry failed: %s\n", qPrintable(archive.errorString()));
             return 1;
         }
         adds.push_back(double(timer.nsecsElapsed()) / 1e6);
@@ -106,13 +106,13 @@ int main(int argc, char** argv) {
     const Spread add = spreadOf(adds);
     const Spread addProcessor = spreadOf(addsProcessor);
     const Spread plain = spreadOf(copies);
-    std::printf("archive of %lld entries, %.1f MB\n", qlonglong(archive.ListEntries().size()),
+    std::printf("archive of %lld entries, %.1f MB\n", qlonglong(archive.listEntries().size()),
                 double(QFileInfo(path).size()) / (1024.0 * 1024.0));
-    std::printf("AddEntry:          best %.1f ms, median %.1f ms (%d rounds)\n", add.best,
+    std::printf("addEntry:          best %.1f ms, median %.1f ms (%d rounds)\n", add.best,
                 add.median, rounds);
     std::printf("  processor time:  best %.1f ms, median %.1f ms\n", addProcessor.best,
                 addProcessor.median);
     std::printf("synced copy:       best %.1f ms, median %.1f ms\n", plain.best, plain.median);
-    std::printf("AddEntry / copy:   %.2fx (median)\n", add.median / plain.median);
+    std::printf("addEntry / copy:   %.2fx (median)\n", add.median / plain.median);
     return 0;
 }

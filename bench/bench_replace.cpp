@@ -117,8 +117,8 @@ double baselineSeconds(const QString& path, const QString& copy,
     content::ContentArchive archive(QString{});
     archive.openPath(copy);
     std::vector<std::pair<QString, QByteArray>> entries;
-    for (const QString& title : archive.ListEntries())
-        entries.emplace_back(title, *archive.ExtractEntry(title, password));
+    for (const QString& title : archive.listEntries())
+        entries.emplace_back(title, *archive.extractEntry(title, password));
     archive.addEntries(entries, password);
     return timer.seconds();
 }

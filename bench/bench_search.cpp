@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
 
     search::ScanRequest request;
     request.titles = titles;
-    request.terms = search::SplitSearchTerms(kTerm);
+    request.terms = search::splitSearchTerms(kTerm);
     request.archive = path;
     request.password = password;
     int found = 0;
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
     };
     const double scan = bestSeconds(runScan);
     const int foundFrequent = found;
-    request.terms = search::SplitSearchTerms(kAbsentTerm);
+    request.terms = search::splitSearchTerms(kAbsentTerm);
     const double scanAbsent = bestSeconds(runScan);
 
     std::printf("%lld entries, %.1f MB of RTF, term \"%s\", %d threads\n",
@@ -206,14 +206,14 @@ int main(int argc, char** argv) {
                 scanAbsent / raw);
 
     const TimeSplit split =
-        measureTimeSplit(path, titles, password, search::SplitSearchTerms(kAbsentTerm));
+        measureTimeSplit(path, titles, password, search::splitSearchTerms(kAbsentTerm));
     const double total = split.extract + split.text + split.match;
     std::printf("one thread, absent term: decrypt+inflate %.3f s (%.0f%%), RTF to text %.3f s "
                 "(%.0f%%), fold+match %.3f s (%.0f%%)\n",
                 split.extract, 100 * split.extract / total, split.text, 100 * split.text / total,
                 split.match, 100 * split.match / total);
 
-    request.terms = search::SplitSearchTerms(kTerm);
+    request.terms = search::splitSearchTerms(kTerm);
     const Responsiveness seen = measureResponsiveness(request);
     std::printf("during a scan: worst lateness of a 10 ms timer %.1f ms, first match reported "
                 "after %.1f ms\n",

@@ -102,14 +102,14 @@ int main(int argc, char** argv) {
     }
     for (const auto* row : {sorted, descending}) {
         content::ContentArchive archive(dir.path());
-        archive.OpenArchive(row->archiveName());
+        archive.openArchive(row->archiveName());
         archive.addEntries(entries, password);
     }
     const QByteArray largeDocument =
         synthetic::CorpusText(7).document(kLargeTitle, kLargeDocumentSize);
     {
         content::ContentArchive archive(dir.path());
-        archive.OpenArchive(large->archiveName());
+        archive.openArchive(large->archiveName());
         archive.addEntries(
             {{QStringLiteral("Aaa Kısa Belge"), entries[0].second}, {kLargeTitle, largeDocument}},
             password);
@@ -131,8 +131,8 @@ int main(int argc, char** argv) {
     window.grab();
     const double listBaseline = bestMs([&] {
         content::ContentArchive archive(dir.path());
-        archive.OpenArchive(sorted->archiveName());
-        QStringList titles = archive.ListEntries();
+        archive.openArchive(sorted->archiveName());
+        QStringList titles = archive.listEntries();
         content::sortTitles(titles);
     });
     for (const auto* row : {sorted, descending}) {
@@ -159,8 +159,8 @@ int main(int argc, char** argv) {
     const QString middleTitle = list->currentTitle();
     const double extractBaseline = bestMs([&] {
         content::ContentArchive archive(dir.path());
-        archive.OpenArchive(sorted->archiveName());
-        archive.ExtractEntry(middleTitle, password);
+        archive.openArchive(sorted->archiveName());
+        archive.extractEntry(middleTitle, password);
     });
     report("document of a 10,000 category opened, shown", clickMs, extractBaseline,
            "archive opened, entry extracted");
@@ -174,9 +174,9 @@ int main(int argc, char** argv) {
     });
     const double readBaseline = bestMs([&] {
         content::ContentArchive archive(dir.path());
-        archive.OpenArchive(large->archiveName());
+        archive.openArchive(large->archiveName());
         QTextDocument document;
-        rtf::readDocument(*archive.ExtractEntry(kLargeTitle, password), document);
+        rtf::readDocument(*archive.extractEntry(kLargeTitle, password), document);
     });
     report("1 MB document opened from the list, shown", openMs, readBaseline,
            "extracted and read into a document");

@@ -50,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!archive.openPath(path))
         return 0;
     const pelvano::content::ArchivePassword password{QByteArray(kPassword)};
-    for (const QString& name : archive.ListEntries()) {
+    for (const QString& name : archive.listEntries()) {
         archive.entrySize(name);
-        archive.ExtractEntry(name, password, kMaxEntryBytes);
+        archive.extractEntry(name, password, kMaxEntryBytes);
     }
     return 0;
 }

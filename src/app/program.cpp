@@ -68,7 +68,7 @@ std::optional<int> Program::start(const QStringList& arguments, const QString& e
                                     },
                                 .controls = colourTargets});
     commandHandlers_.add(reading::WindowCommand::Settings, [this](reading::WindowAccess& window) {
-        shell_->ShowSettings(window.section());
+        shell_->showSettings(window.section());
     });
     listRunner_ = std::make_unique<maintenance::WindowListRunner>(
         [this](content::Section section) { return replaceRun(section); });
@@ -79,7 +79,7 @@ std::optional<int> Program::start(const QStringList& arguments, const QString& e
     mail_ = std::make_unique<output::MailClient>();
     output::addOutputCommands(
         commandHandlers_,
-        {.settings = &*settings_, .mail = mail_.get(), .openHelp = [this] { shell_->OpenHelp(); }});
+        {.settings = &*settings_, .mail = mail_.get(), .openHelp = [this] { shell_->openHelp(); }});
     maintenance::addEditorCommands(commandHandlers_, programFolder_, *settings_);
     addReplaceCommands(
         commandHandlers_, {programFolder_, &*settings_},

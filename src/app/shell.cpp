@@ -42,24 +42,24 @@ Shell::~Shell() {
 void Shell::run(const LauncherCommand& command) {
     switch (command.action) {
     case LauncherAction::OpenSection:
-        OpenSection(command.section);
+        openSection(command.section);
         return;
     case LauncherAction::ExitProgram:
-        ExitProgram();
+        exitProgram();
         return;
     case LauncherAction::ShowAbout:
-        ShowAbout();
+        showAbout();
         return;
     case LauncherAction::OpenHelp:
-        OpenHelp();
+        openHelp();
         return;
     case LauncherAction::OpenUpdateWindow:
-        OpenUpdateWindow();
+        openUpdateWindow();
         return;
     }
 }
 
-void Shell::OpenSection(content::Section section) {
+void Shell::openSection(content::Section section) {
     if (!closeSectionWindowQuietly())
         return;
     const quint64 opening = ++openings_;
@@ -77,25 +77,25 @@ void Shell::OpenSection(content::Section section) {
     window->showMaximized();
     launcher_.hide();
     if (appearance_)
-        appearance_->ApplySectionColours(section);
+        appearance_->applySectionColours(section);
 }
 
-void Shell::ReturnToLauncher() {
+void Shell::returnToLauncher() {
     if (current_ && !current_->close())
         return;
     launcher_.show();
 }
 
-void Shell::SwitchSection(content::Section section) {
-    OpenSection(section);
+void Shell::switchSection(content::Section section) {
+    openSection(section);
 }
 
-void Shell::ExitProgram() {
+void Shell::exitProgram() {
     if (closeSectionWindowQuietly())
         launcher_.close();
 }
 
-void Shell::OpenHelp() {
+void Shell::openHelp() {
     const QString path =
         QDir(context_.programFolder).filePath(QString::fromLatin1(HelpWindow::kHelpFileName));
     if (!help_) {
@@ -114,11 +114,11 @@ void Shell::OpenHelp() {
     help_->activateWindow();
 }
 
-void Shell::ShowAbout() {
+void Shell::showAbout() {
     aboutBox_.exec();
 }
 
-void Shell::ShowSettings(content::Section section) {
+void Shell::showSettings(content::Section section) {
     if (appearance_)
         appearance_->showFor(section);
 }
@@ -127,7 +127,7 @@ QWidget* Shell::openWindow(content::Section section) const {
     return current_ && currentSection_ == section ? current_.data() : nullptr;
 }
 
-void Shell::OpenUpdateWindow() {
+void Shell::openUpdateWindow() {
     QString error;
     auto request = update::makeUpdateRequest(context_.programFolder, *context_.settings, &error);
     auto* window =

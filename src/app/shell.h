@@ -35,17 +35,17 @@ public:
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
-    void OpenSection(content::Section section);
-    void ReturnToLauncher() override;
-    void SwitchSection(content::Section section) override;
-    void ExitProgram() override;
-    void OpenHelp() override;
-    void ShowAbout() override;
+    void openSection(content::Section section);
+    void returnToLauncher() override;
+    void switchSection(content::Section section) override;
+    void exitProgram() override;
+    void openHelp() override;
+    void showAbout() override;
     // A fresh update window centred on the launcher, which stays disabled until "KAPAT".
-    void OpenUpdateWindow();
-    void ShowSettings(content::Section section) override;
+    void openUpdateWindow();
+    void showSettings(content::Section section) override;
 
-    // The appearance settings dialog: ShowSettings shows it, and every window opened takes
+    // The appearance settings dialog: showSettings shows it, and every window opened takes
     // its colours. Without one, windows keep their design colours.
     void setAppearance(settings::SettingsDialog* dialog) { appearance_ = dialog; }
 

@@ -6,9 +6,9 @@ namespace pelvano::browser {
 
 std::optional<CategoryListing> listCategory(content::ContentArchive& archive,
                                             const content::CategoryDescriptor& row) {
-    if (!archive.OpenArchive(row.archiveName()))
+    if (!archive.openArchive(row.archiveName()))
         return std::nullopt;
-    return content::orderCategoryTitles(archive.ListEntries(), row.order);
+    return content::orderCategoryTitles(archive.listEntries(), row.order);
 }
 
 } // namespace pelvano::browser

@@ -39,7 +39,7 @@ void SectionFavourites::informAbout(const QString& leading, const QString& reaso
 }
 
 // The screen stays as it was; the new favourite is listed when the favourites are shown.
-void SectionFavourites::Ekle1Click() {
+void SectionFavourites::addOpenDocument() {
     const reading::WindowState& state = window_.state();
     const QString title = state.currentTitle();
     if (window_.dialogs().askYesNoCancel(
@@ -57,7 +57,7 @@ void SectionFavourites::Ekle1Click() {
         window_.dialogs().inform(window_.widget(), archiveGoneText());
 }
 
-void SectionFavourites::Sil1Click() {
+void SectionFavourites::removeCurrentFavourite() {
     reading::DocumentList& list = window_.documentList();
     if (window_.state().archiveName() != favourites_.fileName()) {
         window_.dialogs().inform(window_.widget(), onlyFavouritesText());

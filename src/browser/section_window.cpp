@@ -84,8 +84,9 @@ void SectionWindow::addOwnCommands() {
     commands_->addOwn(WindowCommand::ShowFavourites,
                       [this] { loadCategory(content::favouritesCategory(section_)); });
     favourites_ = std::make_unique<SectionFavourites>(*this, *archive_, *context_.settings);
-    commands_->addOwn(WindowCommand::AddFavourite, [this] { favourites_->Ekle1Click(); });
-    commands_->addOwn(WindowCommand::RemoveFavourite, [this] { favourites_->Sil1Click(); });
+    commands_->addOwn(WindowCommand::AddFavourite, [this] { favourites_->addOpenDocument(); });
+    commands_->addOwn(WindowCommand::RemoveFavourite,
+                      [this] { favourites_->removeCurrentFavourite(); });
     commands_->addOwn(WindowCommand::RemoveAllFavourites,
                       [this] { favourites_->removeAllButDescription(); });
     commands_->addOwn(WindowCommand::StoreWorkingFile, [this] {
@@ -228,7 +229,7 @@ void SectionWindow::runCreationSteps() {
 
     const QString startArchive = QString::fromUtf8(content::kStartPageArchive);
     const QString startEntry = QString::fromUtf8(content::kStartPageEntry);
-    reading::reportReadResult(readPath_->UnzipToRichEdit(startArchive, startEntry),
+    reading::reportReadResult(readPath_->readIntoViewer(startArchive, startEntry),
                               *context_.dialogs, this);
     if (profile_.fillsStartPageFields) {
         state_->showArchive(startArchive, nullptr);

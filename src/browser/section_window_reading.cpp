@@ -64,7 +64,7 @@ void SectionWindow::ListBox1Click() {
         mark = [&hits, text = searchBar_->wordBox()->currentText()](QTextDocument& document) {
             hits = search::highlightSearchText(document, text);
         };
-    reading::reportReadResult(readPath_->UnzipToRichEdit(state_->archiveName(), title, mark),
+    reading::reportReadResult(readPath_->readIntoViewer(state_->archiveName(), title, mark),
                               *context_.dialogs, this);
     state_->setCurrentTitle(title);
     if (mark)

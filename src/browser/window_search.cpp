@@ -64,7 +64,7 @@ void WindowSearch::run() {
     const QString archive = controls_.state->archiveName();
     search::ScanRequest request{
         .titles = controls_.list->titles(),
-        .terms = search::SplitSearchTerms(text_),
+        .terms = search::splitSearchTerms(text_),
         .mode = controls_.orBox->isChecked() ? search::MatchMode::Any : search::MatchMode::All,
         .folder = controls_.programFolder,
         .archive = archive,

@@ -33,10 +33,10 @@ struct DialogButton {
 };
 
 const DialogButton kButtons[] = {
-    {"BitBtn2", "Default", QStyle::SP_BrowserReload, &SettingsDialog::BitBtn2Click},
-    {"BitBtn3", "Yükle", QStyle::SP_DialogOpenButton, &SettingsDialog::BitBtn3Click},
-    {"BitBtn1", "Sakla", QStyle::SP_DialogSaveButton, &SettingsDialog::BitBtn1Click},
-    {"BitBtn33", "Tamam", QStyle::SP_DialogOkButton, &SettingsDialog::BitBtn33Click},
+    {"BitBtn2", "Default", QStyle::SP_BrowserReload, &SettingsDialog::restoreDesignColours},
+    {"BitBtn3", "Yükle", QStyle::SP_DialogOpenButton, &SettingsDialog::loadSavedColours},
+    {"BitBtn1", "Sakla", QStyle::SP_DialogSaveButton, &SettingsDialog::saveColours},
+    {"BitBtn33", "Tamam", QStyle::SP_DialogOkButton, &SettingsDialog::acceptColours},
 };
 
 QLabel* boldLabel(const char* caption, QPoint at, QWidget* parent) {
@@ -121,24 +121,24 @@ void SettingsDialog::showFor(content::Section section) {
     settingsSection_ = section;
 }
 
-void SettingsDialog::ApplySectionColours(content::Section section) {
+void SettingsDialog::applySectionColours(content::Section section) {
     QWidget* window = targets_.openWindow ? targets_.openWindow(section) : nullptr;
     if (window && targets_.controls)
         settings::ApplySectionColours(*window, section, targets_.controls(section), colours_);
 }
 
-void SettingsDialog::BitBtn2Click() {
+void SettingsDialog::restoreDesignColours() {
     colours_.resetToDefaults();
     showValues();
     applyToSettingsSection();
 }
 
-void SettingsDialog::BitBtn3Click() {
+void SettingsDialog::loadSavedColours() {
     colours_.load(path_);
     showValues();
 }
 
-void SettingsDialog::BitBtn1Click() {
+void SettingsDialog::saveColours() {
     if (!colours_.save(path_)) {
         dialogs_.inform(this, unableToWriteText(path_));
         return;
@@ -146,7 +146,7 @@ void SettingsDialog::BitBtn1Click() {
     applyToSettingsSection();
 }
 
-void SettingsDialog::BitBtn33Click() {
+void SettingsDialog::acceptColours() {
     applyToSettingsSection();
     settingsSection_.reset();
     hide();
@@ -159,7 +159,7 @@ void SettingsDialog::showValues() {
 
 void SettingsDialog::applyToSettingsSection() {
     if (settingsSection_)
-        ApplySectionColours(*settingsSection_);
+        applySectionColours(*settingsSection_);
 }
 
 } // namespace pelvano::settings

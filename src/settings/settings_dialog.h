@@ -47,12 +47,12 @@ public:
     // "Ayarlar" of a section window: shows the dialog, without blocking, for that section.
     void showFor(content::Section section);
     // Colours the open window of the section by its table; nothing when none is open.
-    void ApplySectionColours(content::Section section);
+    void applySectionColours(content::Section section);
 
-    void BitBtn2Click();  // "Default": design colours, applied; the file is not touched
-    void BitBtn3Click();  // "Yükle": the file's colours into the boxes, applied nowhere
-    void BitBtn1Click();  // "Sakla": writes the file, then applies
-    void BitBtn33Click(); // "Tamam": applies, forgets the section and hides
+    void restoreDesignColours(); // "Default": design colours, applied; the file is not touched
+    void loadSavedColours();     // "Yükle": the file's colours into the boxes, applied nowhere
+    void saveColours();          // "Sakla": writes the file, then applies
+    void acceptColours();        // "Tamam": applies, forgets the section and hides
 
 private:
     void buildBoxes(const ColourChooser& chooser);

@@ -119,7 +119,7 @@ void NavigationTest::closingSectionWindowBringsLauncherBack() {
     if (fromTitleBar)
         window->close();
     else
-        window->context.navigator->ReturnToLauncher();
+        window->context.navigator->returnToLauncher();
     QCOMPARE(closed.size(), 1);
     QCOMPARE(visibleWindows(), QStringList{"TForm2"});
     QCOMPARE(fixture.shell.sectionWindow(), nullptr);
@@ -139,7 +139,7 @@ void NavigationTest::switchesKeepOneWindowAndTheLauncherHidden() {
                                Section::WorkingFiles, Section::Tax}) {
         QPointer<FakeSectionWindow> previous = window;
         QSignalSpy closed(previous.data(), &FakeSectionWindow::closed);
-        previous->context.navigator->SwitchSection(next);
+        previous->context.navigator->switchSection(next);
         window = fixture.windows.last();
         QCOMPARE(window->section, next);
         QCOMPARE(closed.size(), 1);
@@ -160,9 +160,9 @@ void NavigationTest::windowThatRefusesToCloseStays() {
     window->refuseClose = true;
     reading::Navigator& navigator = *window->context.navigator;
 
-    navigator.SwitchSection(Section::Tax);
-    navigator.ReturnToLauncher();
-    navigator.ExitProgram();
+    navigator.switchSection(Section::Tax);
+    navigator.returnToLauncher();
+    navigator.exitProgram();
     QCOMPARE(fixture.windows.made.size(), 1);
     QCOMPARE(visibleWindows(), QStringList{"TForm7"});
     QCOMPARE(launcherClosed.size(), 0);
@@ -171,7 +171,7 @@ void NavigationTest::windowThatRefusesToCloseStays() {
         QCOMPARE(windows, QStringList{"TForm7"});
 
     window->refuseClose = false;
-    navigator.ReturnToLauncher();
+    navigator.returnToLauncher();
     QCOMPARE(visibleWindows(), QStringList{"TForm2"});
 }
 
@@ -190,7 +190,7 @@ void NavigationTest::exitEndsTheProgram() {
     QSignalSpy windowClosed(window.data(), &FakeSectionWindow::closed);
     QTimer::singleShot(0, &fixture.launcher, [&] {
         if (fromSectionWindow)
-            window->context.navigator->ExitProgram();
+            window->context.navigator->exitProgram();
         else
             fixture.launcher.findChild<QPushButton*>(QStringLiteral("JvNavPanelButton6"))->click();
     });
@@ -207,7 +207,7 @@ void NavigationTest::programOutlivesItsSectionWindows() {
     ShellFixture fixture;
     QTimer::singleShot(0, &fixture.launcher, [&] {
         FakeSectionWindow* tax = fixture.openFromLauncher(1);
-        tax->context.navigator->SwitchSection(Section::CompanyLaw);
+        tax->context.navigator->switchSection(Section::CompanyLaw);
         fixture.windows.last()->close();
     });
     QTimer::singleShot(200, [] { QCoreApplication::exit(42); });
@@ -223,7 +223,7 @@ void NavigationTest::aboutBoxIsModal() {
         modal = QApplication::activeModalWidget();
         fixture.about.accept();
     });
-    window->context.navigator->ShowAbout();
+    window->context.navigator->showAbout();
     QCOMPARE(modal, &fixture.about);
     QCOMPARE(visibleWindows(), QStringList{"TForm9"});
 }
@@ -231,7 +231,7 @@ void NavigationTest::aboutBoxIsModal() {
 void NavigationTest::missingHelpFileIsReportedAndProgramGoesOn() {
     ShellFixture fixture;
     FakeSectionWindow* window = fixture.openFromLauncher(1);
-    window->context.navigator->OpenHelp();
+    window->context.navigator->openHelp();
     const QString path = QDir::toNativeSeparators(fixture.folder.filePath("pelvano.html"));
     QCOMPARE(fixture.dialogs.messages, QStringList{"Yardım dosyası bulunamadı: " + path});
     QCOMPARE(visibleWindows(), QStringList{"TForm1"});
@@ -246,7 +246,7 @@ void NavigationTest::helpOpensOnItsContents() {
     help.write("<html><body><h1>Yardım</h1><h2 id=\"a\">Başlangıç</h2><p>metin</p>"
                "<h3>Ana menü</h3><p>metin</p><h2 id=\"b\">Bölümler</h2></body></html>");
     help.close();
-    fixture.openFromLauncher(3)->context.navigator->OpenHelp();
+    fixture.openFromLauncher(3)->context.navigator->openHelp();
     QVERIFY(fixture.dialogs.messages.isEmpty());
     QCOMPARE(visibleWindows(), QStringList({"HelpWindow", "TForm3"}));
     QTreeWidget* contents = nullptr;

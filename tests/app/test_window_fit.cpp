@@ -145,7 +145,7 @@ void WindowFitTest::sectionWindowsFitMaximisedAndRestored() {
 }
 
 void WindowFitTest::helpFits() {
-    program_->shell()->OpenHelp();
+    program_->shell()->openHelp();
     QWidget* help = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
         help = window->objectName() == QStringLiteral("HelpWindow") ? window : help;
@@ -165,7 +165,7 @@ void WindowFitTest::aboutBoxFits() {
             verifyFits(about, "shown");
         about->close();
     });
-    program_->shell()->ShowAbout();
+    program_->shell()->showAbout();
     QVERIFY(about);
     QCOMPARE(about->objectName(), QStringLiteral("TAboutBox"));
 }

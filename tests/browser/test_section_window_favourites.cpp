@@ -69,10 +69,10 @@ QMap<QString, QByteArray> archiveEntries(FixtureLibrary& library, const QString&
                                          content::PasswordRole passwordRole) {
     content::ContentArchive archive(library.folder());
     QMap<QString, QByteArray> entries;
-    if (!archive.OpenArchive(name))
+    if (!archive.openArchive(name))
         return entries;
-    for (const QString& title : archive.ListEntries())
-        entries.insert(title, archive.ExtractEntry(title, library.settings().password(passwordRole))
+    for (const QString& title : archive.listEntries())
+        entries.insert(title, archive.extractEntry(title, library.settings().password(passwordRole))
                                   .value_or("unreadable"));
     return entries;
 }

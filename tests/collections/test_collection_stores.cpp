@@ -29,17 +29,17 @@ struct Folder {
     QString path(const QString& name) const { return dir.filePath(name); }
     void write(const QString& name, const std::vector<std::pair<QString, QByteArray>>& entries) {
         content::ContentArchive archive(dir.path());
-        QVERIFY(archive.OpenArchive(name));
+        QVERIFY(archive.openArchive(name));
         QVERIFY2(archive.addEntries(entries, kPassword), qPrintable(archive.errorString()));
     }
     // Entry name to its text, read with a fresh archive object.
     QMap<QString, QByteArray> read(const QString& name) const {
         content::ContentArchive archive(dir.path());
         QMap<QString, QByteArray> entries;
-        if (!archive.OpenArchive(name))
+        if (!archive.openArchive(name))
             return entries;
-        for (const QString& title : archive.ListEntries())
-            entries.insert(title, archive.ExtractEntry(title, kPassword).value_or("unreadable"));
+        for (const QString& title : archive.listEntries())
+            entries.insert(title, archive.extractEntry(title, kPassword).value_or("unreadable"));
         return entries;
     }
 };
@@ -131,8 +131,8 @@ void TestCollectionStores::removingAllWithoutADescriptionChangesNothing() {
         folder.write(kFavourites, {{QStringLiteral("A - bir"), rtfText("1")}});
     } else if (archive == "other password") {
         content::ContentArchive writer(folder.dir.path());
-        QVERIFY(writer.OpenArchive(kFavourites));
-        QVERIFY(writer.AddEntry(collections::favouritesDescriptionName(), rtfText("a"),
+        QVERIFY(writer.openArchive(kFavourites));
+        QVERIFY(writer.addEntry(collections::favouritesDescriptionName(), rtfText("a"),
                                 content::ArchivePassword(QByteArrayLiteral("başka"))));
     } else if (archive == "damaged") {
         QFile file(folder.path(kFavourites));

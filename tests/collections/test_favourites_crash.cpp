@@ -33,10 +33,10 @@ constexpr std::chrono::seconds kNoKill(120);
 Contents readAll(const QString& folder) {
     content::ContentArchive archive(folder);
     Contents entries;
-    if (!archive.OpenArchive(kFavourites))
+    if (!archive.openArchive(kFavourites))
         return {{QStringLiteral("archive"), QByteArrayLiteral("unreadable")}};
-    for (const QString& title : archive.ListEntries())
-        entries.insert(title, archive.ExtractEntry(title, kPassword).value_or("unreadable"));
+    for (const QString& title : archive.listEntries())
+        entries.insert(title, archive.extractEntry(title, kPassword).value_or("unreadable"));
     return entries;
 }
 
@@ -94,8 +94,8 @@ void TestFavouritesCrash::killedWritesLeaveTheOldOrTheNewArchive() {
     const QByteArray description = QByteArrayLiteral("{\\rtf1 Popüler hakkında\\par}");
     {
         content::ContentArchive archive(dir.path());
-        QVERIFY(archive.OpenArchive(kFavourites));
-        QVERIFY(archive.AddEntry(collections::favouritesDescriptionName(), description, kPassword));
+        QVERIFY(archive.openArchive(kFavourites));
+        QVERIFY(archive.addEntry(collections::favouritesDescriptionName(), description, kPassword));
     }
     const QString full = dir.filePath(QStringLiteral("full.copy"));
     QVERIFY(QFile::copy(path, full));

@@ -38,11 +38,11 @@ using Answer = dialogs::UserDialogs::Answer;
 QMap<QString, QByteArray> entries(FixtureLibrary& library) {
     content::ContentArchive archive(library.folder());
     QMap<QString, QByteArray> found;
-    if (!archive.OpenArchive(QStringLiteral("aa.dan")))
+    if (!archive.openArchive(QStringLiteral("aa.dan")))
         return found;
     const auto& password = library.settings().password(content::PasswordRole::SectionArchive);
-    for (const QString& title : archive.ListEntries())
-        found.insert(title, archive.ExtractEntry(title, password).value_or("unreadable"));
+    for (const QString& title : archive.listEntries())
+        found.insert(title, archive.extractEntry(title, password).value_or("unreadable"));
     return found;
 }
 

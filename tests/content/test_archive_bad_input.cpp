@@ -50,7 +50,7 @@ void ArchiveBadInputTest::init() {
 
 void ArchiveBadInputTest::writeStandardArchive() {
     ContentArchive archive(folder_->path());
-    QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
+    QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")));
     QVERIFY(archive.addEntries({{kDocument, syntheticDocument(20000, 1)},
                                 {kPicture, binaryData(5000)},
                                 {kIntact, syntheticDocument(3000, 2)}},
@@ -83,25 +83,25 @@ void ArchiveBadInputTest::unreadableDirectoryLeavesNothingOpen() {
     const QByteArray damaged = readBytes(archivePath());
 
     ContentArchive archive(folder_->path());
-    QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")) == false);
+    QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")) == false);
     QVERIFY(!archive.isOpen());
     QVERIFY(archive.path().isEmpty());
     QVERIFY(!archive.errorString().isEmpty());
-    QVERIFY(archive.ListEntries().isEmpty());
-    QVERIFY(!archive.ExtractEntry(kIntact, testPassword()));
+    QVERIFY(archive.listEntries().isEmpty());
+    QVERIFY(!archive.extractEntry(kIntact, testPassword()));
     // Nothing open means nothing to write into: the damaged file is left alone.
-    QVERIFY(!archive.AddEntry(QStringLiteral("yeni"), "x", testPassword()));
-    QVERIFY(!archive.DeleteEntries({kIntact}));
+    QVERIFY(!archive.addEntry(QStringLiteral("yeni"), "x", testPassword()));
+    QVERIFY(!archive.deleteEntries({kIntact}));
     QCOMPARE(readBytes(archivePath()), damaged);
 }
 
 void ArchiveBadInputTest::emptyFileIsAnEmptyArchive() {
     writeBytes(archivePath(), QByteArray());
     ContentArchive archive(folder_->path());
-    QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
-    QVERIFY(archive.ListEntries().isEmpty());
-    QVERIFY(archive.AddEntry(kDocument, "x", testPassword()));
-    QCOMPARE(archive.ListEntries(), QStringList({kDocument}));
+    QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")));
+    QVERIFY(archive.listEntries().isEmpty());
+    QVERIFY(archive.addEntry(kDocument, "x", testPassword()));
+    QCOMPARE(archive.listEntries(), QStringList({kDocument}));
 }
 
 void ArchiveBadInputTest::extractionYieldsNothing_data() {
@@ -140,17 +140,17 @@ void ArchiveBadInputTest::extractionYieldsNothing() {
     }
 
     ContentArchive archive(folder_->path());
-    QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
-    QVERIFY(!archive.ExtractEntry(entry, password));
+    QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")));
+    QVERIFY(!archive.extractEntry(entry, password));
     // A failed extraction does not stand in the way of the next one.
-    QCOMPARE(archive.ExtractEntry(kIntact, testPassword()), syntheticDocument(3000, 2));
+    QCOMPARE(archive.extractEntry(kIntact, testPassword()), syntheticDocument(3000, 2));
     QVERIFY(!archive.isBusy());
 }
 
 void ArchiveBadInputTest::everyWrongPasswordYieldsNothing() {
     writeStandardArchive();
     ContentArchive archive(folder_->path());
-    QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
+    QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")));
 
     int error = 0;
     zip_t* zip = zip_open(QFile::encodeName(archivePath()).constData(), ZIP_RDONLY, &error);
@@ -167,34 +167,34 @@ void ArchiveBadInputTest::everyWrongPasswordYieldsNothing() {
                 zip_fclose(file);
             }
         }
-        QVERIFY(!archive.ExtractEntry(kDocument, ArchivePassword(wrong)));
-        QVERIFY(!archive.ExtractEntry(kPicture, ArchivePassword(wrong)));
+        QVERIFY(!archive.extractEntry(kDocument, ArchivePassword(wrong)));
+        QVERIFY(!archive.extractEntry(kPicture, ArchivePassword(wrong)));
     }
     QVERIFY(passedCheckByte > 0);
-    QCOMPARE(archive.ExtractEntry(kDocument, testPassword()), syntheticDocument(20000, 1));
+    QCOMPARE(archive.extractEntry(kDocument, testPassword()), syntheticDocument(20000, 1));
 }
 
 void ArchiveBadInputTest::failedWriteLeavesTheArchiveAsItWas() {
     writeStandardArchive();
     const QByteArray before = readBytes(archivePath());
     ContentArchive archive(folder_->path());
-    QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
+    QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")));
     if (!setFolderWritable(folder_->path(), false))
         QSKIP("the folder cannot be made read-only here");
     const auto restore = qScopeGuard([this] { setFolderWritable(folder_->path(), true); });
 
-    QVERIFY(!archive.AddEntry(QStringLiteral("yeni"), syntheticDocument(1000, 9), testPassword()));
+    QVERIFY(!archive.addEntry(QStringLiteral("yeni"), syntheticDocument(1000, 9), testPassword()));
     // The reason names the file, not just the step of libzip that failed.
     QVERIFY2(archive.errorString().contains(archivePath()), qPrintable(archive.errorString()));
-    QVERIFY(!archive.AddEntry(kDocument, "degisti", testPassword()));
-    QVERIFY(!archive.DeleteEntries({kPicture}));
+    QVERIFY(!archive.addEntry(kDocument, "degisti", testPassword()));
+    QVERIFY(!archive.deleteEntries({kPicture}));
     QVERIFY(!archive.errorString().isEmpty());
 
     QCOMPARE(readBytes(archivePath()), before);
     QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList({QStringLiteral("deneme.dan")}));
-    QCOMPARE(archive.ListEntries(), QStringList({kDocument, kPicture, kIntact}));
-    QCOMPARE(archive.ExtractEntry(kDocument, testPassword()), syntheticDocument(20000, 1));
+    QCOMPARE(archive.listEntries(), QStringList({kDocument, kPicture, kIntact}));
+    QCOMPARE(archive.extractEntry(kDocument, testPassword()), syntheticDocument(20000, 1));
 }
 
 QTEST_GUILESS_MAIN(ArchiveBadInputTest)

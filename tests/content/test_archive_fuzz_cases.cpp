@@ -25,7 +25,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("deneme.dan"));
         {
             ContentArchive archive(folder.path());
-            QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
+            QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")));
             QVERIFY(archive.addEntries({{QStringLiteral("Belge"), syntheticDocument(400, 1)},
                                         {QStringLiteral("Sonraki"), syntheticDocument(400, 2)}},
                                        testPassword()));
@@ -40,8 +40,8 @@ private slots:
         for (int round = 0; round < 20; ++round) {
             ContentArchive archive(folder.path());
             QVERIFY(archive.openPath(path));
-            QCOMPARE(archive.ExtractEntry(QStringLiteral("Belge"), testPassword()), std::nullopt);
-            QCOMPARE(archive.ExtractEntry(QStringLiteral("Sonraki"), testPassword()),
+            QCOMPARE(archive.extractEntry(QStringLiteral("Belge"), testPassword()), std::nullopt);
+            QCOMPARE(archive.extractEntry(QStringLiteral("Sonraki"), testPassword()),
                      syntheticDocument(400, 2));
         }
         QCOMPARE(openFiles(), before);

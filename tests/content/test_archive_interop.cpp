@@ -102,9 +102,9 @@ QString ArchiveInteropTest::tool(const QString& name) {
 
 void ArchiveInteropTest::writeOurArchive() {
     ContentArchive archive(folder_->path());
-    QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
+    QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")));
     for (const Document& document : ourDocuments())
-        QVERIFY(archive.AddEntry(document.name, document.data, testPassword()));
+        QVERIFY(archive.addEntry(document.name, document.data, testPassword()));
 }
 
 void ArchiveInteropTest::checkDocuments(const QString& path,
@@ -114,10 +114,10 @@ void ArchiveInteropTest::checkDocuments(const QString& path,
     QStringList names;
     for (const Document& document : expected) {
         names.push_back(document.name);
-        QCOMPARE(archive.ExtractEntry(document.name, testPassword()), document.data);
-        QVERIFY(!archive.ExtractEntry(document.name, ArchivePassword("yanlis")));
+        QCOMPARE(archive.extractEntry(document.name, testPassword()), document.data);
+        QVERIFY(!archive.extractEntry(document.name, ArchivePassword("yanlis")));
     }
-    QCOMPARE(sorted(archive.ListEntries()), sorted(names));
+    QCOMPARE(sorted(archive.listEntries()), sorted(names));
 }
 
 void ArchiveInteropTest::readWhatToolWrites(const QString& program, QStringList arguments,
@@ -245,19 +245,19 @@ void ArchiveInteropTest::oemNamesFromDosHosts() {
     for (const QString& title : titles)
         expected.push_back(oem ? title : fromCp1254(encodeOem857(title)));
     ContentArchive archive(folder_->path());
-    QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
-    QStringList listed = archive.ListEntries();
+    QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")));
+    QStringList listed = archive.listEntries();
     QCOMPARE(sorted(listed), sorted(expected));
     const int first = int(expected.indexOf(listed.front()));
-    QCOMPARE(archive.ExtractEntry(listed.front(), testPassword()), syntheticDocument(1000, first));
+    QCOMPARE(archive.extractEntry(listed.front(), testPassword()), syntheticDocument(1000, first));
 
     // Replacing one entry rewrites its name in our form; the others keep theirs.
-    QVERIFY2(archive.AddEntry(listed.front(), "yeni", testPassword()),
+    QVERIFY2(archive.addEntry(listed.front(), "yeni", testPassword()),
              qPrintable(archive.errorString()));
-    QVERIFY(archive.AddEntry(QStringLiteral("Ek"), "ek", testPassword()));
-    QCOMPARE(archive.ListEntries(), listed << QStringLiteral("Ek"));
-    QCOMPARE(archive.ExtractEntry(listed.front(), testPassword()), QByteArray("yeni"));
-    QCOMPARE(archive.ExtractEntry(listed.at(1), testPassword()),
+    QVERIFY(archive.addEntry(QStringLiteral("Ek"), "ek", testPassword()));
+    QCOMPARE(archive.listEntries(), listed << QStringLiteral("Ek"));
+    QCOMPARE(archive.extractEntry(listed.front(), testPassword()), QByteArray("yeni"));
+    QCOMPARE(archive.extractEntry(listed.at(1), testPassword()),
              syntheticDocument(1000, int(expected.indexOf(listed.at(1)))));
 }
 

@@ -102,11 +102,11 @@ void ArchiveLockTest::lockFileGoesWithItsHolderAndALeftOneIsTakenOver() {
 
 void ArchiveLockTest::everyWriterTakesTheLock_data() {
     QTest::addColumn<std::function<bool(ContentArchive&)>>("write");
-    QTest::newRow("AddEntry") << std::function<bool(ContentArchive&)>([](ContentArchive& a) {
-        return a.AddEntry(QStringLiteral("Yeni"), syntheticDocument(100, 9), testPassword());
+    QTest::newRow("addEntry") << std::function<bool(ContentArchive&)>([](ContentArchive& a) {
+        return a.addEntry(QStringLiteral("Yeni"), syntheticDocument(100, 9), testPassword());
     });
-    QTest::newRow("DeleteEntries") << std::function<bool(ContentArchive&)>(
-        [](ContentArchive& a) { return a.DeleteEntries({QStringLiteral("Belge 1")}); });
+    QTest::newRow("deleteEntries") << std::function<bool(ContentArchive&)>(
+        [](ContentArchive& a) { return a.deleteEntries({QStringLiteral("Belge 1")}); });
 }
 
 // The holder here stands for another program's writer; the writer gives up after its wait.
@@ -186,9 +186,9 @@ void ArchiveLockTest::aWriteAfterAKilledOneLeavesNoTemporaryFile() {
     QCOMPARE(leftovers(), QStringList());
     ContentArchive archive(folder_->path());
     QVERIFY(archive.openPath(archivePath()));
-    QCOMPARE(archive.ListEntries().size(), 21);
+    QCOMPARE(archive.listEntries().size(), 21);
     QVERIFY(!archive.contains(QStringLiteral("Büyük")));
-    QCOMPARE(archive.ExtractEntry(QStringLiteral("Belge 19"), testPassword()),
+    QCOMPARE(archive.extractEntry(QStringLiteral("Belge 19"), testPassword()),
              syntheticDocument(2000, 19));
 }
 

@@ -133,10 +133,10 @@ void ArchiveReaderTest::readersOnSeveralThreadsReadWhatOneReaderReads() {
         QVERIFY(result == expected);
 
     ContentArchive window(folder_->path());
-    QVERIFY(window.OpenArchive(kArchive));
-    QCOMPARE(window.ListEntries(), one->titles());
+    QVERIFY(window.openArchive(kArchive));
+    QCOMPARE(window.listEntries(), one->titles());
     for (const auto& [title, data] : entries)
-        QCOMPARE(window.ExtractEntry(title, testPassword()), expected.at(title));
+        QCOMPARE(window.extractEntry(title, testPassword()), expected.at(title));
 }
 
 void ArchiveReaderTest::openingFollowsTheArchiveRules() {
@@ -181,8 +181,8 @@ void ArchiveReaderTest::aChangedFileIsReadAnew() {
         setModifiedAt(archivePath(), longAgo(10));
     const qint64 firstTime = modifiedAt(archivePath());
     ContentArchive window(folder_->path());
-    QVERIFY(window.OpenArchive(kArchive));
-    QCOMPARE(window.ListEntries(), QStringList({"a-bir.png", "a-iki.png"}));
+    QVERIFY(window.openArchive(kArchive));
+    QCOMPARE(window.listEntries(), QStringList({"a-bir.png", "a-iki.png"}));
 
     if (change == QLatin1String("rename")) {
         setModifiedAt(replacement, firstTime);
@@ -199,9 +199,9 @@ void ArchiveReaderTest::aChangedFileIsReadAnew() {
     QVERIFY(reader);
     QCOMPARE(reader->titles(), changed);
     QCOMPARE(reader->extract(changed.front(), testPassword()), sameSizeEntries('b').front().second);
-    QVERIFY(window.OpenArchive(kArchive));
-    QCOMPARE(window.ListEntries(), changed);
-    QCOMPARE(window.ExtractEntry(changed.back(), testPassword()),
+    QVERIFY(window.openArchive(kArchive));
+    QCOMPARE(window.listEntries(), changed);
+    QCOMPARE(window.extractEntry(changed.back(), testPassword()),
              sameSizeEntries('b').back().second);
 }
 
@@ -216,17 +216,17 @@ void ArchiveReaderTest::anUnchangedFileIsNotReadAgain() {
     const QStringList original{"a-bir.png", "a-iki.png"};
 
     ContentArchive window(folder_->path());
-    QVERIFY(window.OpenArchive(kArchive));
-    QCOMPARE(window.ListEntries(), original);
-    QCOMPARE(window.ExtractEntry(original.front(), testPassword()),
+    QVERIFY(window.openArchive(kArchive));
+    QCOMPARE(window.listEntries(), original);
+    QCOMPARE(window.extractEntry(original.front(), testPassword()),
              sameSizeEntries('a').front().second);
 
     writeBytes(archivePath(), readBytes(other));
     setModifiedAt(archivePath(), time);
-    QVERIFY(window.OpenArchive(kArchive));
-    QCOMPARE(window.ListEntries(), original);
+    QVERIFY(window.openArchive(kArchive));
+    QCOMPARE(window.listEntries(), original);
     // The window kept libzip's handle too: libzip did not read the other directory either.
-    QVERIFY(window.ExtractEntry(original.front(), testPassword()) !=
+    QVERIFY(window.extractEntry(original.front(), testPassword()) !=
             sameSizeEntries('b').front().second);
     auto reader = ArchiveReader::open(archivePath());
     QVERIFY(reader);

@@ -56,7 +56,7 @@ mode_t modeOf(const QString& path) {
 bool addOne(const QString& path, const QString& title) {
     ContentArchive archive(QFileInfo(path).path());
     return archive.openPath(path) &&
-           archive.AddEntry(title, syntheticDocument(400, int(title.size())), testPassword());
+           archive.addEntry(title, syntheticDocument(400, int(title.size())), testPassword());
 }
 
 QStringList temporaries(const QString& folder) {
@@ -146,10 +146,10 @@ void ArchiveReplacementTest::aReadOnlyArchiveIsRefusedByEveryWriter() {
     const QByteArray before = readBytes(archivePath());
     ContentArchive archive(folder_->path());
     QVERIFY(archive.openPath(archivePath()));
-    QVERIFY(!archive.AddEntry(QStringLiteral("Üçüncü"), syntheticDocument(100, 3), testPassword()));
+    QVERIFY(!archive.addEntry(QStringLiteral("Üçüncü"), syntheticDocument(100, 3), testPassword()));
     QVERIFY2(archive.errorString().contains(QLatin1String("read-only")),
              qPrintable(archive.errorString()));
-    QVERIFY(!archive.DeleteEntries({QStringLiteral("Birinci"), QStringLiteral("İkinci")}));
+    QVERIFY(!archive.deleteEntries({QStringLiteral("Birinci"), QStringLiteral("İkinci")}));
     QString error;
     QVERIFY(!ArchiveRewrite::open(archivePath(), &error));
     QVERIFY2(error.contains(QLatin1String("read-only")), qPrintable(error));
@@ -198,8 +198,8 @@ void ArchiveReplacementTest::aSymbolicLinkStaysAndItsTargetIsRewritten() {
     QVERIFY(QFileInfo(archivePath()).isSymLink());
     ContentArchive reader(folder_->path());
     QVERIFY(reader.openPath(target));
-    QCOMPARE(reader.ListEntries().size(), 3);
-    QCOMPARE(reader.ExtractEntry(QStringLiteral("Birinci"), testPassword()),
+    QCOMPARE(reader.listEntries().size(), 3);
+    QCOMPARE(reader.extractEntry(QStringLiteral("Birinci"), testPassword()),
              syntheticDocument(300, 5));
     QVERIFY(temporaries(folder_->path()).isEmpty());
     QVERIFY(temporaries(QFileInfo(target).path()).isEmpty());
@@ -207,10 +207,10 @@ void ArchiveReplacementTest::aSymbolicLinkStaysAndItsTargetIsRewritten() {
     // Emptied through the link, the target goes and the link reads as an empty archive.
     ContentArchive archive(folder_->path());
     QVERIFY(archive.openPath(archivePath()));
-    QVERIFY(archive.DeleteEntries(archive.ListEntries()));
+    QVERIFY(archive.deleteEntries(archive.listEntries()));
     QVERIFY(QFileInfo(archivePath()).isSymLink());
     QVERIFY(!QFile::exists(target));
-    QVERIFY(archive.openPath(archivePath()) && archive.ListEntries().isEmpty());
+    QVERIFY(archive.openPath(archivePath()) && archive.listEntries().isEmpty());
 }
 
 void ArchiveReplacementTest::aWriteTheFileSizeLimitStopsSaysSo_data() {

@@ -118,7 +118,7 @@ struct Step {
     QStringList gone;
 };
 
-// One name goes through AddEntry, several through one addEntries.
+// One name goes through addEntry, several through one addEntries.
 Step adding(const QString& what, const QStringList& names, qsizetype count) {
     return {what,
             [names](ContentArchive& archive, QString* error) {
@@ -127,7 +127,7 @@ Step adding(const QString& what, const QStringList& names, qsizetype count) {
                     entries.emplace_back(name, syntheticDocument(300, int(entries.size())));
                 const bool added =
                     entries.size() == 1
-                        ? archive.AddEntry(names.front(), entries.front().second, testPassword())
+                        ? archive.addEntry(names.front(), entries.front().second, testPassword())
                         : archive.addEntries(entries, testPassword());
                 *error = archive.errorString();
                 return added;
@@ -140,7 +140,7 @@ Step adding(const QString& what, const QStringList& names, qsizetype count) {
 Step removing(const QString& what, const QString& name, qsizetype count) {
     return {what,
             [name](ContentArchive& archive, QString* error) {
-                const bool removed = archive.DeleteEntries({name});
+                const bool removed = archive.deleteEntries({name});
                 *error = archive.errorString();
                 return removed;
             },
@@ -244,7 +244,7 @@ void ArchiveZip64Test::verifyEveryReader(const QString& step, qsizetype count,
     };
     ContentArchive ours(folder_->path());
     QVERIFY2(ours.openPath(archivePath()), failure(ours.errorString()));
-    QVERIFY2(ours.ListEntries().size() == count, failure(QStringLiteral("our count")));
+    QVERIFY2(ours.listEntries().size() == count, failure(QStringLiteral("our count")));
     for (const QString& name : listed)
         QVERIFY2(ours.contains(name), failure(name + QStringLiteral(" missing")));
     for (const QString& name : gone)
@@ -281,7 +281,7 @@ void ArchiveZip64Test::countsAroundTheLimitThroughAddRemoveAndRewrite() {
     QVERIFY(!hasZip64Locator(archivePath()));
     ContentArchive ours(folder_->path());
     QVERIFY2(ours.openPath(archivePath()), qPrintable(ours.errorString()));
-    QCOMPARE(ours.ListEntries().size(), 65535);
+    QCOMPARE(ours.listEntries().size(), 65535);
     QVERIFY(ours.contains(pythonName(65534)));
 
     runSteps(
@@ -301,7 +301,7 @@ void ArchiveZip64Test::aHundredThousandEntriesThroughAddAndRemove() {
 
 QByteArray ArchiveZip64Test::writeSmallArchive() {
     ContentArchive archive(folder_->path());
-    if (!archive.OpenArchive(QStringLiteral("deneme.dan")) ||
+    if (!archive.openArchive(QStringLiteral("deneme.dan")) ||
         !archive.addEntries({{QStringLiteral("Birinci"), syntheticDocument(400, 1)},
                              {QStringLiteral("İkinci"), syntheticDocument(400, 2)},
                              {QStringLiteral("Üçüncü"), syntheticDocument(400, 3)}},
@@ -320,7 +320,7 @@ void ArchiveZip64Test::zip64EndRecordSpeaksForTheDirectory() {
     verifyEveryReader(QStringLiteral("ZIP64 end record"), 3, {QStringLiteral("İkinci")});
     ContentArchive ours(folder_->path());
     QVERIFY(ours.openPath(archivePath()));
-    QCOMPARE(ours.ExtractEntry(QStringLiteral("Üçüncü"), testPassword()),
+    QCOMPARE(ours.extractEntry(QStringLiteral("Üçüncü"), testPassword()),
              syntheticDocument(400, 3));
 
     writeBytes(archivePath(), withZip64End(archive, true));

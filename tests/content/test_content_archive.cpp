@@ -47,94 +47,94 @@ void ContentArchiveTest::init() {
 
 void ContentArchiveTest::missingFileIsAnOpenEmptyArchive() {
     ContentArchive archive(folder_->path());
-    QVERIFY(archive.OpenArchive(QStringLiteral("yok.dan")));
+    QVERIFY(archive.openArchive(QStringLiteral("yok.dan")));
     QVERIFY(archive.isOpen());
     QCOMPARE(archive.path(), folder_->filePath(QStringLiteral("yok.dan")));
-    QVERIFY(archive.ListEntries().isEmpty());
-    QVERIFY(!archive.ExtractEntry(QStringLiteral("basla"), testPassword()));
+    QVERIFY(archive.listEntries().isEmpty());
+    QVERIFY(!archive.extractEntry(QStringLiteral("basla"), testPassword()));
     QVERIFY(!QFile::exists(archive.path()));
 }
 
 void ContentArchiveTest::addCreatesTheFileAndEntriesReadBack() {
     ContentArchive archive(folder_->path());
-    QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
+    QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")));
     const QByteArray first = syntheticDocument(20000, 1);
     const QByteArray second = syntheticDocument(300, 2);
-    QVERIFY2(archive.AddEntry(QStringLiteral("VUK Madde 1 - Vergi Kanunlarının Uygulanması"), first,
+    QVERIFY2(archive.addEntry(QStringLiteral("VUK Madde 1 - Vergi Kanunlarının Uygulanması"), first,
                               testPassword()),
              qPrintable(archive.errorString()));
-    QVERIFY(archive.AddEntry(QStringLiteral("Boş belge"), QByteArray(), testPassword()));
-    QVERIFY(archive.AddEntry(QStringLiteral("Şirket İşlemleri"), second, testPassword()));
+    QVERIFY(archive.addEntry(QStringLiteral("Boş belge"), QByteArray(), testPassword()));
+    QVERIFY(archive.addEntry(QStringLiteral("Şirket İşlemleri"), second, testPassword()));
     QVERIFY(QFile::exists(archivePath()));
 
     ContentArchive reader(folder_->path());
-    QVERIFY(reader.OpenArchive(QStringLiteral("deneme.dan")));
-    QCOMPARE(reader.ListEntries(),
+    QVERIFY(reader.openArchive(QStringLiteral("deneme.dan")));
+    QCOMPARE(reader.listEntries(),
              QStringList({QStringLiteral("VUK Madde 1 - Vergi Kanunlarının Uygulanması"),
                           QStringLiteral("Boş belge"), QStringLiteral("Şirket İşlemleri")}));
-    QCOMPARE(reader.ExtractEntry(QStringLiteral("VUK Madde 1 - Vergi Kanunlarının Uygulanması"),
+    QCOMPARE(reader.extractEntry(QStringLiteral("VUK Madde 1 - Vergi Kanunlarının Uygulanması"),
                                  testPassword()),
              first);
-    QCOMPARE(reader.ExtractEntry(QStringLiteral("Boş belge"), testPassword()), QByteArray());
-    QCOMPARE(reader.ExtractEntry(QStringLiteral("Şirket İşlemleri"), testPassword()), second);
+    QCOMPARE(reader.extractEntry(QStringLiteral("Boş belge"), testPassword()), QByteArray());
+    QCOMPARE(reader.extractEntry(QStringLiteral("Şirket İşlemleri"), testPassword()), second);
     QVERIFY(reader.contains(QStringLiteral("Şirket İşlemleri")));
     QVERIFY(!reader.contains(QStringLiteral("şirket işlemleri")));
 }
 
 void ContentArchiveTest::addingAnExistingTitleReplacesItInPlace() {
     ContentArchive archive(folder_->path());
-    QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
+    QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")));
     for (const char* title : {"a", "b", "c"})
-        QVERIFY(archive.AddEntry(QString::fromLatin1(title), syntheticDocument(500, 1),
+        QVERIFY(archive.addEntry(QString::fromLatin1(title), syntheticDocument(500, 1),
                                  testPassword()));
     const QByteArray replacement = syntheticDocument(900, 7);
-    QVERIFY(archive.AddEntry(QStringLiteral("b"), replacement, testPassword()));
-    QCOMPARE(archive.ListEntries(), QStringList({"a", "b", "c"}));
-    QCOMPARE(archive.ExtractEntry(QStringLiteral("b"), testPassword()), replacement);
+    QVERIFY(archive.addEntry(QStringLiteral("b"), replacement, testPassword()));
+    QCOMPARE(archive.listEntries(), QStringList({"a", "b", "c"}));
+    QCOMPARE(archive.extractEntry(QStringLiteral("b"), testPassword()), replacement);
     QCOMPARE(centralRecords(archivePath()).size(), size_t(3));
 }
 
 void ContentArchiveTest::severalEntriesInOneRewrite() {
     ContentArchive archive(folder_->path());
-    QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
-    QVERIFY(archive.AddEntry(QStringLiteral("eski"), "eski", testPassword()));
+    QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")));
+    QVERIFY(archive.addEntry(QStringLiteral("eski"), "eski", testPassword()));
     QVERIFY(archive.addEntries({{QStringLiteral("eski"), "yeni"},
                                 {QStringLiteral("ilk"), "1"},
                                 {QStringLiteral("ilk"), "2"}},
                                testPassword()));
-    QCOMPARE(archive.ListEntries(), QStringList({"eski", "ilk"}));
-    QCOMPARE(archive.ExtractEntry(QStringLiteral("eski"), testPassword()), QByteArray("yeni"));
-    QCOMPARE(archive.ExtractEntry(QStringLiteral("ilk"), testPassword()), QByteArray("2"));
+    QCOMPARE(archive.listEntries(), QStringList({"eski", "ilk"}));
+    QCOMPARE(archive.extractEntry(QStringLiteral("eski"), testPassword()), QByteArray("yeni"));
+    QCOMPARE(archive.extractEntry(QStringLiteral("ilk"), testPassword()), QByteArray("2"));
 }
 
 void ContentArchiveTest::deleteNeedsNoPasswordAndIgnoresAbsentNames() {
     ContentArchive archive(folder_->path());
-    QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
+    QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")));
     QVERIFY(archive.addEntries({{QStringLiteral("Madde 1"), syntheticDocument(800, 1)},
                                 {QStringLiteral("Madde 2"), syntheticDocument(800, 2)},
                                 {QStringLiteral("Madde 3"), syntheticDocument(800, 3)}},
                                testPassword()));
-    QVERIFY(archive.DeleteEntries({QStringLiteral("Madde 2"), QStringLiteral("Madde 9")}));
-    QCOMPARE(archive.ListEntries(), QStringList({"Madde 1", "Madde 3"}));
-    QCOMPARE(archive.ExtractEntry(QStringLiteral("Madde 3"), testPassword()),
+    QVERIFY(archive.deleteEntries({QStringLiteral("Madde 2"), QStringLiteral("Madde 9")}));
+    QCOMPARE(archive.listEntries(), QStringList({"Madde 1", "Madde 3"}));
+    QCOMPARE(archive.extractEntry(QStringLiteral("Madde 3"), testPassword()),
              syntheticDocument(800, 3));
 
     const QByteArray before = readBytes(archivePath());
-    QVERIFY(archive.DeleteEntries({QStringLiteral("Madde 9")}));
+    QVERIFY(archive.deleteEntries({QStringLiteral("Madde 9")}));
     QCOMPARE(readBytes(archivePath()), before);
 }
 
 void ContentArchiveTest::deletingEveryEntryLeavesAnEmptyArchive() {
     ContentArchive archive(folder_->path());
-    QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
-    QVERIFY(archive.AddEntry(QStringLiteral("tek"), "x", testPassword()));
-    QVERIFY(archive.DeleteEntries({QStringLiteral("tek")}));
+    QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")));
+    QVERIFY(archive.addEntry(QStringLiteral("tek"), "x", testPassword()));
+    QVERIFY(archive.deleteEntries({QStringLiteral("tek")}));
     QVERIFY(archive.isOpen());
-    QVERIFY(archive.ListEntries().isEmpty());
-    QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
-    QVERIFY(archive.ListEntries().isEmpty());
-    QVERIFY(archive.AddEntry(QStringLiteral("yeniden"), "y", testPassword()));
-    QCOMPARE(archive.ListEntries(), QStringList({"yeniden"}));
+    QVERIFY(archive.listEntries().isEmpty());
+    QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")));
+    QVERIFY(archive.listEntries().isEmpty());
+    QVERIFY(archive.addEntry(QStringLiteral("yeniden"), "y", testPassword()));
+    QCOMPARE(archive.listEntries(), QStringList({"yeniden"}));
 }
 
 void ContentArchiveTest::namesReadBackUnchanged_data() {
@@ -155,17 +155,17 @@ void ContentArchiveTest::namesReadBackUnchanged() {
     const QByteArray document = syntheticDocument(2000, 5);
     {
         ContentArchive writer(folder_->path());
-        QVERIFY(writer.OpenArchive(QStringLiteral("deneme.dan")));
-        QVERIFY(writer.AddEntry(QStringLiteral("önce"), "x", testPassword()));
-        QVERIFY2(writer.AddEntry(name, document, testPassword()), qPrintable(writer.errorString()));
+        QVERIFY(writer.openArchive(QStringLiteral("deneme.dan")));
+        QVERIFY(writer.addEntry(QStringLiteral("önce"), "x", testPassword()));
+        QVERIFY2(writer.addEntry(name, document, testPassword()), qPrintable(writer.errorString()));
         // A later rewrite leaves the name as it was written.
-        QVERIFY(writer.AddEntry(QStringLiteral("sonra"), "y", testPassword()));
+        QVERIFY(writer.addEntry(QStringLiteral("sonra"), "y", testPassword()));
     }
     ContentArchive reader(folder_->path());
-    QVERIFY(reader.OpenArchive(QStringLiteral("deneme.dan")));
-    QCOMPARE(reader.ListEntries(),
+    QVERIFY(reader.openArchive(QStringLiteral("deneme.dan")));
+    QCOMPARE(reader.listEntries(),
              QStringList({QStringLiteral("önce"), name, QStringLiteral("sonra")}));
-    QCOMPARE(reader.ExtractEntry(name, testPassword()), document);
+    QCOMPARE(reader.extractEntry(name, testPassword()), document);
 
     const CentralRecord record = centralRecords(archivePath()).at(1);
     QCOMPARE(record.rawName, toCp1254(name));
@@ -193,8 +193,8 @@ void ContentArchiveTest::compressionFollowsTheSuffixAndEveryEntryIsEncrypted() {
     QFETCH(int, method);
     const QByteArray document = syntheticDocument(10000, 3);
     ContentArchive archive(folder_->path());
-    QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
-    QVERIFY(archive.AddEntry(name, document, testPassword()));
+    QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")));
+    QVERIFY(archive.addEntry(name, document, testPassword()));
 
     int error = 0;
     zip_t* zip = zip_open(QFile::encodeName(archivePath()).constData(), ZIP_RDONLY, &error);
@@ -204,7 +204,7 @@ void ContentArchiveTest::compressionFollowsTheSuffixAndEveryEntryIsEncrypted() {
     zip_discard(zip);
     QCOMPARE(int(stat.comp_method), method);
     QCOMPARE(int(stat.encryption_method), int(ZIP_EM_TRAD_PKWARE));
-    QCOMPARE(archive.ExtractEntry(name, testPassword()), document);
+    QCOMPARE(archive.extractEntry(name, testPassword()), document);
 }
 
 void ContentArchiveTest::unencryptedEntryReadsWithAnyPassword() {
@@ -217,10 +217,10 @@ void ContentArchiveTest::unencryptedEntryReadsWithAnyPassword() {
     QCOMPARE(zip_close(zip), 0);
 
     ContentArchive archive(folder_->path());
-    QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
+    QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")));
     for (const ArchivePassword& password :
          {testPassword(), ArchivePassword(), ArchivePassword(QByteArrayLiteral("baska"))})
-        QCOMPARE(archive.ExtractEntry(QStringLiteral("acik"), password), QByteArray(kText));
+        QCOMPARE(archive.extractEntry(QStringLiteral("acik"), password), QByteArray(kText));
 }
 
 void ContentArchiveTest::namesAndPasswordsThatCannotBeWrittenAreRefused_data() {
@@ -237,25 +237,25 @@ void ContentArchiveTest::namesAndPasswordsThatCannotBeWrittenAreRefused() {
     QFETCH(QString, name);
     QFETCH(QByteArray, password);
     ContentArchive archive(folder_->path());
-    QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
-    QVERIFY(archive.AddEntry(QStringLiteral("var"), "x", testPassword()));
+    QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")));
+    QVERIFY(archive.addEntry(QStringLiteral("var"), "x", testPassword()));
     const QByteArray before = readBytes(archivePath());
-    QVERIFY(!archive.AddEntry(name, "y", ArchivePassword(password)));
+    QVERIFY(!archive.addEntry(name, "y", ArchivePassword(password)));
     QVERIFY(!archive.errorString().isEmpty());
     QCOMPARE(readBytes(archivePath()), before);
-    QCOMPARE(archive.ListEntries(), QStringList({"var"}));
+    QCOMPARE(archive.listEntries(), QStringList({"var"}));
 }
 
 void ContentArchiveTest::onlyBareArchiveNamesAreOpened() {
     QDir(folder_->path()).mkdir(QStringLiteral("alt"));
     ContentArchive archive(folder_->filePath(QStringLiteral("alt")));
-    QVERIFY(archive.OpenArchive(QStringLiteral("deneme.dan")));
+    QVERIFY(archive.openArchive(QStringLiteral("deneme.dan")));
     for (const QString& name : {QStringLiteral("../deneme.dan"), QStringLiteral("alt/x.dan"),
                                 QStringLiteral(".."), QString()}) {
-        QVERIFY(!archive.OpenArchive(name));
+        QVERIFY(!archive.openArchive(name));
         QVERIFY(!archive.isOpen());
         QVERIFY(archive.path().isEmpty());
-        QVERIFY(!archive.AddEntry(QStringLiteral("x"), "x", testPassword()));
+        QVERIFY(!archive.addEntry(QStringLiteral("x"), "x", testPassword()));
     }
     QVERIFY(!QFile::exists(archivePath()));
 }
@@ -263,17 +263,17 @@ void ContentArchiveTest::onlyBareArchiveNamesAreOpened() {
 void ContentArchiveTest::aWriteKeepsWhatAnotherWindowWroteMeanwhile() {
     ContentArchive first(folder_->path());
     ContentArchive second(folder_->path());
-    QVERIFY(first.OpenArchive(QStringLiteral("deneme.dan")));
-    QVERIFY(first.AddEntry(QStringLiteral("bir"), "1", testPassword()));
-    QVERIFY(second.OpenArchive(QStringLiteral("deneme.dan")));
-    QVERIFY(first.AddEntry(QStringLiteral("iki"), "2", testPassword()));
+    QVERIFY(first.openArchive(QStringLiteral("deneme.dan")));
+    QVERIFY(first.addEntry(QStringLiteral("bir"), "1", testPassword()));
+    QVERIFY(second.openArchive(QStringLiteral("deneme.dan")));
+    QVERIFY(first.addEntry(QStringLiteral("iki"), "2", testPassword()));
 
     // The second window still reads the directory it opened...
-    QCOMPARE(second.ListEntries(), QStringList({"bir"}));
-    QCOMPARE(second.ExtractEntry(QStringLiteral("bir"), testPassword()), QByteArray("1"));
+    QCOMPARE(second.listEntries(), QStringList({"bir"}));
+    QCOMPARE(second.extractEntry(QStringLiteral("bir"), testPassword()), QByteArray("1"));
     // ...but writes on top of the file as it is now.
-    QVERIFY(second.AddEntry(QStringLiteral("üç"), "3", testPassword()));
-    QCOMPARE(second.ListEntries(), QStringList({"bir", "iki", "üç"}));
+    QVERIFY(second.addEntry(QStringLiteral("üç"), "3", testPassword()));
+    QCOMPARE(second.listEntries(), QStringList({"bir", "iki", "üç"}));
 }
 
 QTEST_GUILESS_MAIN(ContentArchiveTest)

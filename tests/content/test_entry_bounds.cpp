@@ -31,7 +31,7 @@ constexpr qint64 kAsWritten = -1;
 // The archive of the entry and a document after it; the entry's declared size patched.
 void writeArchive(const QString& folder, const QByteArray& data, qint64 declared) {
     ContentArchive archive(folder);
-    QVERIFY(archive.OpenArchive(kArchive));
+    QVERIFY(archive.openArchive(kArchive));
     QVERIFY(
         archive.addEntries({{kEntry, data}, {kNext, syntheticDocument(3000, 1)}}, testPassword()));
     if (declared != kAsWritten)
@@ -75,10 +75,10 @@ private slots:
         QCOMPARE(reader->extract(kNext, testPassword()), syntheticDocument(3000, 1));
 
         ContentArchive archive(folder.path());
-        QVERIFY(archive.OpenArchive(kArchive));
-        QVERIFY(!archive.ExtractEntry(kEntry, testPassword()));
+        QVERIFY(archive.openArchive(kArchive));
+        QVERIFY(!archive.extractEntry(kEntry, testPassword()));
         QVERIFY2(archive.errorString().contains(reason), qPrintable(archive.errorString()));
-        QCOMPARE(archive.ExtractEntry(kNext, testPassword()), syntheticDocument(3000, 1));
+        QCOMPARE(archive.extractEntry(kNext, testPassword()), syntheticDocument(3000, 1));
     }
 
     // The ratio applies beyond the first MiB only. bzip2 packs a run of zeros far beyond

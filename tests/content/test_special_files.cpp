@@ -52,10 +52,10 @@ private slots:
         QVERIFY(!ArchiveReader::open(archivePath, &error));
         QVERIFY2(error.contains(kNotRegular), qPrintable(error));
         ContentArchive archive(folder.path());
-        QVERIFY(!archive.OpenArchive(kArchive));
+        QVERIFY(!archive.openArchive(kArchive));
         QVERIFY2(archive.errorString().contains(kNotRegular), qPrintable(archive.errorString()));
         // Nothing open, nothing written: the special file stays what it was.
-        QVERIFY(!archive.AddEntry(QStringLiteral("yeni"), "x", test::testPassword()));
+        QVERIFY(!archive.addEntry(QStringLiteral("yeni"), "x", test::testPassword()));
         QVERIFY(!QFileInfo(archivePath).isFile());
 
         QVERIFY(!InstallSettings::load(folder.path(), &error));

@@ -280,8 +280,8 @@ private slots:
 
         QCOMPARE(library_->dialogs.messages.size(), 1);
         content::ContentArchive check(library_->folder());
-        QVERIFY(check.OpenArchive("as.dan"));
-        const auto stored = check.ExtractEntry(
+        QVERIFY(check.openArchive("as.dan"));
+        const auto stored = check.extractEntry(
             kTitles[0], library_->settings().password(
                             content::archivePasswordRole(Section::CompanyLaw, "as.dan")));
         QVERIFY(stored);
@@ -320,8 +320,8 @@ private slots:
         QCOMPARE(library_->dialogs.messages,
                  QStringList{kTitles[1] + "  Dosyası silinecek eminmisiniz ?"});
         content::ContentArchive check(library_->folder());
-        QVERIFY(check.OpenArchive(archive));
-        QCOMPARE(check.ListEntries().size(), 2);
+        QVERIFY(check.openArchive(archive));
+        QCOMPARE(check.listEntries().size(), 2);
         QVERIFY(!check.contains(kTitles[1]));
         QCOMPARE(window_->documentList().titles(), left);
         QVERIFY(window_->viewer().toPlainText().isEmpty());
@@ -406,9 +406,9 @@ private slots:
         library_->dialogs.answer = UserDialogs::Answer::Yes;
         trigger("JvgBitBtn1");
         content::ContentArchive check(library_->folder());
-        QVERIFY(check.OpenArchive("basla.dan"));
+        QVERIFY(check.openArchive("basla.dan"));
         const auto stored =
-            check.ExtractEntry("basla", library_->settings().password(PasswordRole::StartPage));
+            check.extractEntry("basla", library_->settings().password(PasswordRole::StartPage));
         QVERIFY(stored && stored->contains("\\pngblip"));
     }
 
@@ -507,9 +507,9 @@ private:
     QString storedText(const QString& archive, const QString& title,
                        std::optional<PasswordRole> role = {}) const {
         content::ContentArchive check(library_->folder());
-        if (!check.OpenArchive(archive))
+        if (!check.openArchive(archive))
             return {};
-        const auto data = check.ExtractEntry(
+        const auto data = check.extractEntry(
             title, library_->settings().password(
                        role.value_or(content::archivePasswordRole(window_->section(), archive))));
         return data ? readBack(*data) : QString();

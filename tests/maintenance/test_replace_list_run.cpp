@@ -155,7 +155,7 @@ void ReplaceListRunTest::closedWindowRunsNothing() {
     const QByteArray before = fileBytes(pathOf("vukmd.dan"));
     const QPointer<QWidget> window = openTaxWindowWithList();
     dialog().table().setCell(1, 1, "Kanun");
-    program_->shell()->ReturnToLauncher();
+    program_->shell()->returnToLauncher();
     QTRY_VERIFY(window.isNull());
     library_->dialogs.messages.clear();
     library_->dialogs.answer = dialogs::UserDialogs::Answer::Yes;

@@ -45,7 +45,7 @@ void ReplaceToolTest::init() {
     for (const auto& [name, text] : {std::pair{QStringLiteral("a.dan"), QByteArray("KDV ve KDV")},
                                      std::pair{QStringLiteral("b.dan"), QByteArray("Kanun KDV")}}) {
         content::ContentArchive archive(folder_->path());
-        QVERIFY(archive.OpenArchive(name));
+        QVERIFY(archive.openArchive(name));
         QVERIFY(archive.addEntries({{QStringLiteral("Belge"), rtfParagraph(text)},
                                     {QStringLiteral("Diğer"), rtfParagraph("yok")}},
                                    testPassword()));

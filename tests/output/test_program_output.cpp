@@ -29,7 +29,7 @@ private slots:
         for (const content::Section section :
              {content::Section::Tax, content::Section::CompanyLaw, content::Section::SocialSecurity,
               content::Section::Accountancy, content::Section::WorkingFiles}) {
-            program.shell()->OpenSection(section);
+            program.shell()->openSection(section);
             app::testing::FakeSectionWindow* window = windows_.last();
             QVERIFY(window && window->section == section);
             const reading::CommandHandlers* commands = window->context.commands;

@@ -54,7 +54,7 @@ private slots:
         reading::DocumentViewer viewer({});
         reading::ReadPath path(contents, library.settings(), section, state, viewer);
 
-        QCOMPARE(path.UnzipToRichEdit(archive, "basla") == reading::ReadPath::Result::Loaded,
+        QCOMPARE(path.readIntoViewer(archive, "basla") == reading::ReadPath::Result::Loaded,
                  loaded);
         QCOMPARE(viewer.toPlainText().isEmpty(), !loaded);
         QCOMPARE(path.ArchiveBusy(), 0);
@@ -76,10 +76,10 @@ private slots:
         connect(&viewer, &QTextEdit::textChanged, this, [&] {
             busyDuringLoad << path.ArchiveBusy();
             if (nested.isEmpty())
-                nested << path.UnzipToRichEdit("dvmd.dan", "B");
+                nested << path.readIntoViewer("dvmd.dan", "B");
         });
 
-        QCOMPARE(path.UnzipToRichEdit("dvmd.dan", "A"), reading::ReadPath::Result::Loaded);
+        QCOMPARE(path.readIntoViewer("dvmd.dan", "A"), reading::ReadPath::Result::Loaded);
         QCOMPARE(nested, QList<reading::ReadPath::Result>{reading::ReadPath::Result::Busy});
         QVERIFY(busyDuringLoad.contains(1));
         QCOMPARE(viewer.toPlainText(), QStringLiteral("Belge dvmd.dan / A"));

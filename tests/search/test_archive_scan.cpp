@@ -146,8 +146,8 @@ private slots:
             QVERIFY(archive.addEntries(entries, password()));
             // Entries under another password, and one damaged behind the encryption.
             const content::ArchivePassword other("baska");
-            QVERIFY(archive.AddEntry(u"Başka parola 1"_s, document(u"vergi usul"_s, true), other));
-            QVERIFY(archive.AddEntry(u"Başka parola 2"_s, document(u"kdv"_s, false), other));
+            QVERIFY(archive.addEntry(u"Başka parola 1"_s, document(u"vergi usul"_s, true), other));
+            QVERIFY(archive.addEntry(u"Başka parola 2"_s, document(u"kdv"_s, false), other));
         }
         titles_.insert(7, u"Başka parola 1"_s);
         titles_.insert(31, u"Başka parola 2"_s);
@@ -163,7 +163,7 @@ private slots:
         QRandomGenerator random(42);
         for (int round = 0; round < 12; ++round) {
             const QString text = randomText(random).replace(u' ', u'+');
-            const QStringList terms = SplitSearchTerms(text);
+            const QStringList terms = splitSearchTerms(text);
             const MatchMode mode = random.bounded(2) ? MatchMode::Any : MatchMode::All;
             const ScanResult expected = sequentialReference(path_, titles_, terms, mode);
             for (const int threads : {1, 4}) {
@@ -182,7 +182,7 @@ private slots:
     }
 
     void stopKeepsTheTestedPrefix() {
-        const QStringList terms = SplitSearchTerms(u"vergi+kdv+istisna"_s);
+        const QStringList terms = splitSearchTerms(u"vergi+kdv+istisna"_s);
         const ScanResult all = sequentialReference(path_, titles_, terms, MatchMode::Any);
         for (const int threads : {1, 3}) {
             for (const int stopAfter : {1, 9, 40}) {

@@ -41,9 +41,9 @@ QList<Archive> demoArchives(const QString& folder, const content::InstallSetting
                 {},
                 {}};
             content::ContentArchive listing(folder);
-            if (!listing.OpenArchive(archive.name))
+            if (!listing.openArchive(archive.name))
                 continue;
-            archive.titles = listing.ListEntries();
+            archive.titles = listing.listEntries();
             auto reader = content::ArchiveReader::openInFolder(folder, archive.name);
             for (const QString& title : archive.titles) {
                 const auto data = reader->extract(title, archive.password);
@@ -108,7 +108,7 @@ private slots:
                 const QString text = randomSearch(archive, random);
                 const auto mode =
                     random.bounded(2) ? search::MatchMode::Any : search::MatchMode::All;
-                const QStringList terms = search::SplitSearchTerms(text);
+                const QStringList terms = search::splitSearchTerms(text);
                 QStringList expected;
                 for (qsizetype i = 0; i < archive.titles.size(); ++i) {
                     if (search::matchesTerms(archive.viewerTexts.at(i), terms, mode))

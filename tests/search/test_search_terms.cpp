@@ -34,7 +34,7 @@ private slots:
     void split() {
         QFETCH(QString, text);
         QFETCH(QStringList, terms);
-        QCOMPARE(SplitSearchTerms(text), terms);
+        QCOMPARE(splitSearchTerms(text), terms);
     }
 
     void folding_data() {
@@ -84,7 +84,7 @@ private slots:
         QFETCH(bool, any);
         QFETCH(QString, document);
         QFETCH(bool, matches);
-        QCOMPARE(matchesTerms(pelvano::content::foldText(document), SplitSearchTerms(searchText),
+        QCOMPARE(matchesTerms(pelvano::content::foldText(document), splitSearchTerms(searchText),
                               any ? MatchMode::Any : MatchMode::All),
                  matches);
     }

@@ -90,11 +90,11 @@ void SettingsProgramTest::savedColoursColourEveryOpenedWindow() {
     const int white = box->findData(0xFFFFFF);
     box->setCurrentIndex(white);
     emit box->activated(white);
-    program_->shell()->SwitchSection(Section::WorkingFiles);
+    program_->shell()->switchSection(Section::WorkingFiles);
     QWidget* workingFiles = program_->shell()->sectionWindow();
     QCOMPARE(workingFiles->objectName(), "TForm7");
     QCOMPARE(base(workingFiles, "RichEdit1"), QColor(Qt::white));
-    program_->shell()->SwitchSection(Section::CompanyLaw);
+    program_->shell()->switchSection(Section::CompanyLaw);
     QCOMPARE(base(program_->shell()->sectionWindow(), "RichEdit1"), QColor(Qt::white));
     QFile file(library_->folder() + "/ayarvergi.ayr");
     QVERIFY(file.open(QIODevice::ReadOnly));

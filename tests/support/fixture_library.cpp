@@ -46,7 +46,7 @@ reading::SectionContext FixtureLibrary::context() {
 void FixtureLibrary::writeArchive(const QString& name, content::PasswordRole role,
                                   const Entries& entries) {
     content::ContentArchive archive(dir_.path());
-    QVERIFY(archive.OpenArchive(name));
+    QVERIFY(archive.openArchive(name));
     QVERIFY2(archive.addEntries(entries, settings_.password(role)), qPrintable(name));
 }
 

@@ -4,11 +4,11 @@
 
 namespace pelvano::testing {
 
-void RecordingNavigator::SwitchSection(content::Section section) {
+void RecordingNavigator::switchSection(content::Section section) {
     calls << QStringLiteral("switch ") + content::formName(section);
 }
 
-void RecordingNavigator::ShowSettings(content::Section section) {
+void RecordingNavigator::showSettings(content::Section section) {
     calls << QStringLiteral("settings ") + content::formName(section);
 }
 

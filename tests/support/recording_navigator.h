@@ -12,12 +12,12 @@ class RecordingNavigator final : public reading::Navigator {
 public:
     QStringList calls;
 
-    void ReturnToLauncher() override { calls << QStringLiteral("launcher"); }
-    void SwitchSection(content::Section section) override;
-    void ExitProgram() override { calls << QStringLiteral("exit"); }
-    void OpenHelp() override { calls << QStringLiteral("help"); }
-    void ShowAbout() override { calls << QStringLiteral("about"); }
-    void ShowSettings(content::Section section) override;
+    void returnToLauncher() override { calls << QStringLiteral("launcher"); }
+    void switchSection(content::Section section) override;
+    void exitProgram() override { calls << QStringLiteral("exit"); }
+    void openHelp() override { calls << QStringLiteral("help"); }
+    void showAbout() override { calls << QStringLiteral("about"); }
+    void showSettings(content::Section section) override;
 };
 
 } // namespace pelvano::testing

@@ -24,7 +24,7 @@ void writeUniformArchive(const QString& folder, const QString& name, int count) 
                              rtfParagraph("KDV oran\\'fd " + QByteArray(400, 'x')));
     QFile::remove(QDir(folder).filePath(name));
     content::ContentArchive archive(folder);
-    QVERIFY(archive.OpenArchive(name));
+    QVERIFY(archive.openArchive(name));
     QVERIFY(archive.addEntries(entries, content::test::testPassword()));
 }
 

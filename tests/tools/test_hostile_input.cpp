@@ -61,7 +61,7 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir folder;
         ContentArchive archive(folder.path());
-        QVERIFY(archive.OpenArchive(kArchive));
+        QVERIFY(archive.openArchive(kArchive));
         QVERIFY(archive.addEntries({{kEntry, data}, {kNext, "Vergi usul kanunu"}},
                                    test::testPassword()));
         if (declared >= 0)

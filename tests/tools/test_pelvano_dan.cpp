@@ -39,10 +39,10 @@ QList<QPair<QString, QByteArray>> readEntries(const QString& folder, const DemoA
     QList<QPair<QString, QByteArray>> entries;
     const auto settings = InstallSettings::load(folder, nullptr);
     ContentArchive reader(folder);
-    if (!settings || !reader.OpenArchive(archive.name))
+    if (!settings || !reader.openArchive(archive.name))
         return entries;
-    for (const QString& name : reader.ListEntries())
-        entries.append({name, reader.ExtractEntry(name, settings->password(archive.role))
+    for (const QString& name : reader.listEntries())
+        entries.append({name, reader.extractEntry(name, settings->password(archive.role))
                                   .value_or(QByteArray("not extracted"))});
     return entries;
 }
@@ -53,13 +53,13 @@ QStringList referenceSearch(const QString& folder, const CategoryDescriptor& row
                             const QString& text, bool any) {
     const auto settings = InstallSettings::load(folder, nullptr);
     ContentArchive reader(folder);
-    if (!settings || !reader.OpenArchive(row.archiveName()))
+    if (!settings || !reader.openArchive(row.archiveName()))
         return {QStringLiteral("archive not read")};
-    const QStringList terms = pelvano::search::SplitSearchTerms(text);
+    const QStringList terms = pelvano::search::splitSearchTerms(text);
     const auto mode = any ? pelvano::search::MatchMode::Any : pelvano::search::MatchMode::All;
     QStringList found;
-    for (const QString& title : orderCategoryTitles(reader.ListEntries(), row.order).titles) {
-        const auto data = reader.ExtractEntry(
+    for (const QString& title : orderCategoryTitles(reader.listEntries(), row.order).titles) {
+        const auto data = reader.extractEntry(
             title, settings->password(archivePasswordRole(Section::Tax, row.archiveName())));
         if (data && pelvano::search::matchesTerms(
                         pelvano::content::foldText(pelvano::rtf::plainText(*data)), terms, mode))
@@ -125,17 +125,17 @@ private slots:
             QVERIFY2(QFile::exists(archivePath(name)), qPrintable(name));
 
         ContentArchive reader(library_.path());
-        QVERIFY(reader.OpenArchive(QString::fromLatin1(kStartPageArchive)));
+        QVERIFY(reader.openArchive(QString::fromLatin1(kStartPageArchive)));
         QVERIFY(reader.contains(QString::fromLatin1(kStartPageEntry)));
         for (const Section section :
              {Section::Tax, Section::CompanyLaw, Section::SocialSecurity, Section::Accountancy}) {
-            QVERIFY(reader.OpenArchive(favouritesCategory(section).archiveName()));
+            QVERIFY(reader.openArchive(favouritesCategory(section).archiveName()));
             QVERIFY(reader.contains(QStringLiteral("Açıklama")));
             for (const CategoryDescriptor& row : categories(section)) {
                 if (row.favourites)
                     continue;
-                QVERIFY(reader.OpenArchive(row.archiveName()));
-                const QStringList titles = reader.ListEntries();
+                QVERIFY(reader.openArchive(row.archiveName()));
+                const QStringList titles = reader.listEntries();
                 QVERIFY2(titles.size() >= 3 && titles.size() <= 8, row.archive);
                 if (row.order == ListOrder::Sorted)
                     continue;
@@ -327,11 +327,11 @@ private slots:
         const auto entries = [&](const QString& name) {
             QList<QPair<QString, QByteArray>> all;
             ContentArchive reader(folder.path());
-            if (!reader.OpenArchive(name))
+            if (!reader.openArchive(name))
                 return all;
             const ArchivePassword password(toCp1254(u"kıyas 42"));
-            for (const QString& title : reader.ListEntries())
-                all.append({title, reader.ExtractEntry(title, password).value_or("")});
+            for (const QString& title : reader.listEntries())
+                all.append({title, reader.extractEntry(title, password).value_or("")});
             return all;
         };
         const auto a = entries("a.dan");

@@ -20,7 +20,7 @@ using content::ContentArchive;
 
 ExitStatus listEntries(ContentArchive& archive) {
     QByteArray lines;
-    for (const QString& name : archive.ListEntries())
+    for (const QString& name : archive.listEntries())
         lines += outputLine(name);
     return writeOutput(lines) ? Success : Failure;
 }
@@ -41,7 +41,7 @@ bool writePlainText(QStringView text) {
 
 ExitStatus extractEntry(ContentArchive& archive, const QString& name,
                         const ArchivePassword& password, bool asPlainText) {
-    std::optional<QByteArray> data = archive.ExtractEntry(name, password);
+    std::optional<QByteArray> data = archive.extractEntry(name, password);
     if (!data) {
         printError(QStringLiteral("Could not extract \"%1\" from \"%2\": absent, wrong password "
                                   "or damaged. %3")
@@ -93,7 +93,7 @@ ExitStatus addEntry(ContentArchive& archive, const QString& name, const QString&
                        .arg(name, *reason));
         return Failure;
     }
-    if (!archive.AddEntry(name, *data, password)) {
+    if (!archive.addEntry(name, *data, password)) {
         printError(QStringLiteral("Could not add \"%1\": %2").arg(name, archive.errorString()));
         return Failure;
     }
@@ -109,7 +109,7 @@ ExitStatus removeEntries(ContentArchive& archive, const QStringList& names) {
             return Failure;
         }
     }
-    if (!archive.DeleteEntries(names)) {
+    if (!archive.deleteEntries(names)) {
         printError(QStringLiteral("Could not delete: %1").arg(archive.errorString()));
         return Failure;
     }

@@ -66,7 +66,7 @@ ExitStatus exportEntry(const ExportOptions& options) {
     const auto archive = openArchive(options.archive, false);
     if (!archive)
         return Failure;
-    const std::optional<QByteArray> data = archive->ExtractEntry(options.name, *password);
+    const std::optional<QByteArray> data = archive->extractEntry(options.name, *password);
     QTextDocument document;
     if (!data || !rtf::readDocument(*data, document)) {
         printError(QStringLiteral("Could not read \"%1\" from \"%2\": absent, wrong password or "

@@ -78,7 +78,7 @@ ExitStatus search(const SearchOptions& options) {
     }
     search::ScanRequest request;
     request.titles = listOrder(reader->titles(), options.archive);
-    request.terms = search::SplitSearchTerms(options.text);
+    request.terms = search::splitSearchTerms(options.text);
     request.mode = options.any ? search::MatchMode::Any : search::MatchMode::All;
     request.archive = options.archive;
     request.password = *password;

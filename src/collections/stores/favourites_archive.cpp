@@ -18,12 +18,12 @@ FavouritesArchive::FavouritesArchive(content::ContentArchive& archive, QString f
     : archive_(archive), fileName_(std::move(fileName)), password_(std::move(password)) {}
 
 bool FavouritesArchive::isReadable() {
-    return archive_.OpenArchive(fileName_);
+    return archive_.openArchive(fileName_);
 }
 
 // A file that cannot be read is never written over: it may still hold the user's favourites.
 bool FavouritesArchive::open(QString* error) {
-    if (archive_.OpenArchive(fileName_))
+    if (archive_.openArchive(fileName_))
         return true;
     content::setError(error, archive_.errorString());
     return false;
@@ -32,7 +32,7 @@ bool FavouritesArchive::open(QString* error) {
 bool FavouritesArchive::add(const QString& name, const QByteArray& document, QString* error) {
     if (!open(error))
         return false;
-    if (archive_.AddEntry(name, document, password_))
+    if (archive_.addEntry(name, document, password_))
         return true;
     content::setError(error, archive_.errorString());
     return false;
@@ -43,7 +43,7 @@ bool FavouritesArchive::remove(const QString& name, QString* error) {
         content::setError(error, QStringLiteral("The description entry is never removed"));
         return false;
     }
-    if (open(error) && archive_.DeleteEntries({name}))
+    if (open(error) && archive_.deleteEntries({name}))
         return true;
     content::setError(error, archive_.errorString());
     return false;
@@ -58,14 +58,14 @@ std::optional<QByteArray> FavouritesArchive::keepOnlyDescription(QString* error)
                           QStringLiteral("The archive has no \"%1\" entry").arg(description));
         return std::nullopt;
     }
-    std::optional<QByteArray> document = archive_.ExtractEntry(description, password_);
+    std::optional<QByteArray> document = archive_.extractEntry(description, password_);
     if (!document) {
         content::setError(error, archive_.errorString());
         return std::nullopt;
     }
-    QStringList others = archive_.ListEntries();
+    QStringList others = archive_.listEntries();
     others.removeAll(description);
-    if (!archive_.DeleteEntries(others)) {
+    if (!archive_.deleteEntries(others)) {
         content::setError(error, archive_.errorString());
         return std::nullopt;
     }

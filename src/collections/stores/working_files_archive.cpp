@@ -38,7 +38,7 @@ WorkingFilesArchive::WorkingFilesArchive(content::ContentArchive& archive,
     : archive_(archive), password_(std::move(password)) {}
 
 bool WorkingFilesArchive::open(QString* error) {
-    if (archive_.OpenArchive(archiveName()))
+    if (archive_.openArchive(archiveName()))
         return true;
     content::setError(error, archive_.errorString());
     return false;
@@ -47,7 +47,7 @@ bool WorkingFilesArchive::open(QString* error) {
 std::optional<QStringList> WorkingFilesArchive::list() {
     if (!open(nullptr))
         return std::nullopt;
-    QStringList names = archive_.ListEntries();
+    QStringList names = archive_.listEntries();
     content::sortTitles(names);
     return names;
 }
@@ -61,14 +61,14 @@ bool WorkingFilesArchive::store(const QString& name, const QByteArray& document,
         content::setError(error, *problem);
         return false;
     }
-    if (open(error) && archive_.AddEntry(name, document, password_))
+    if (open(error) && archive_.addEntry(name, document, password_))
         return true;
     content::setError(error, archive_.errorString());
     return false;
 }
 
 bool WorkingFilesArchive::remove(const QString& name, QString* error) {
-    if (open(error) && archive_.DeleteEntries({name}))
+    if (open(error) && archive_.deleteEntries({name}))
         return true;
     content::setError(error, archive_.errorString());
     return false;

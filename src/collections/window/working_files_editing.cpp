@@ -12,18 +12,18 @@ namespace pelvano::collections {
 
 using Answer = dialogs::UserDialogs::Answer;
 
-void WorkingFilesWindow::ListBox1Click() {
+void WorkingFilesWindow::openCurrentItem() {
     if (list_->currentRow() < 0)
         return;
     const QString title = list_->currentTitle();
     const bool edited = viewer_->document()->isModified();
-    if (!CheckFileSave()) {
+    if (!mayLeaveDocument()) {
         selectTitle(state_->currentTitle());
         return;
     }
     // A Yes to the question stored the text, perhaps under a new name: list it.
     if (edited && !viewer_->document()->isModified())
-        Anonimirketler1Click();
+        listWorkingFiles();
     openWorkingFile(title);
 }
 
@@ -32,11 +32,11 @@ void WorkingFilesWindow::openWorkingFile(const QString& title) {
         return;
     selectTitle(title);
     viewer_->clear();
-    reading::reportReadResult(readPath_->UnzipToRichEdit(state_->archiveName(), title),
+    reading::reportReadResult(readPath_->readIntoViewer(state_->archiveName(), title),
                               *context_.dialogs, this);
     state_->setCurrentTitle(title);
     nameField_->setText(title);
-    SetFileName(title);
+    setFileName(title);
 }
 
 void WorkingFilesWindow::selectTitle(const QString& title) {
@@ -45,14 +45,14 @@ void WorkingFilesWindow::selectTitle(const QString& title) {
 
 // The name asked about and stored under is the file opened or stored last; before either,
 // the name field's text.
-bool WorkingFilesWindow::CheckFileSave() {
+bool WorkingFilesWindow::mayLeaveDocument() {
     if (!viewer_->document()->isModified())
         return true;
     const QString name = fileName_.isEmpty() ? nameField_->text() : fileName_;
     switch (context_.dialogs->askYesNoCancel(
         this, QStringLiteral("Değişiklikleri kayıt edecekmisiniz %1?").arg(name))) {
     case Answer::Yes:
-        return zipToRichEdit(name);
+        return storeViewerDocument(name);
     case Answer::No:
         return true;
     case Answer::Cancel:
@@ -61,18 +61,18 @@ bool WorkingFilesWindow::CheckFileSave() {
     return false;
 }
 
-bool WorkingFilesWindow::zipToRichEdit(const QString& name) {
+bool WorkingFilesWindow::storeViewerDocument(const QString& name) {
     QString error;
     if (!files_->store(name, viewer_->documentRtf(), &error)) {
         context_.dialogs->inform(this, cannotCreateFileText(name, error));
         return false;
     }
-    SetFileName(name);
+    setFileName(name);
     viewer_->document()->setModified(false);
     return true;
 }
 
-void WorkingFilesWindow::ToolButton3Click() {
+void WorkingFilesWindow::storeWorkingFile() {
     const QString name = nameField_->text();
     if (const std::optional<QString> problem = workingFileNameProblem(name)) {
         context_.dialogs->inform(this, cannotCreateFileText(name, *problem));
@@ -81,19 +81,19 @@ void WorkingFilesWindow::ToolButton3Click() {
     if (context_.dialogs->askYesNoCancel(
             this, name + QStringLiteral("  Dosyası saklanacak eminmisiniz ?")) != Answer::Yes)
         return;
-    if (!zipToRichEdit(name))
+    if (!storeViewerDocument(name))
         return;
     setWindowTitle(QStringLiteral("PELVANO - ÇALIŞMA DOSYALARI"));
-    Anonimirketler1Click();
+    listWorkingFiles();
     openWorkingFile(name);
 }
 
 // The question names the entry that is deleted: the list's current item.
-void WorkingFilesWindow::DosyaSil2Click() {
+void WorkingFilesWindow::deleteWorkingFile() {
     if (list_->currentRow() < 0)
         return;
     const QString name = list_->currentTitle();
-    if (!CheckFileSave())
+    if (!mayLeaveDocument())
         return;
     if (context_.dialogs->askYesNoCancel(
             this, name + QStringLiteral("  Dosyası silinecek eminmisiniz ?")) != Answer::Yes)
@@ -103,7 +103,7 @@ void WorkingFilesWindow::DosyaSil2Click() {
         context_.dialogs->inform(this, QStringLiteral("Dosya Silinemedi\n%1: %2").arg(name, error));
         return;
     }
-    Anonimirketler1Click();
+    listWorkingFiles();
     // The field tells of the deletion without offering it as a name to store under: the
     // next store needs a name the user typed or a file opened.
     nameField_->clear();

@@ -33,10 +33,9 @@ public:
     void setStoreAllowed(bool allowed);
     bool storeAllowed() const { return storeAllowed_; }
 
-    // Copies the window's document into "aa.dan" under the name field's text (ToolButton3Click
-    // of the feeding windows): an existing name is replaced only after a Yes; only a stored
-    // document changes the caption (where the window has a caption for it) and resets the
-    // field.
+    // Copies the window's document into "aa.dan" under the name field's text: an existing name
+    // is replaced only after a Yes; only a stored document changes the caption (where the window
+    // has a caption for it) and resets the field.
     void storeDocument(reading::WindowAccess& window, const reading::SectionContext& context);
 
 protected:

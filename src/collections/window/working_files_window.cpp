@@ -64,11 +64,11 @@ WorkingFilesWindow::WorkingFilesWindow(const reading::SectionContext& context, Q
     setAttribute(Qt::WA_DeleteOnClose);
     commands_->addOwn(reading::WindowCommand::ShowBoth, [this] { showList(true); });
     commands_->addOwn(reading::WindowCommand::FullPage, [this] { showList(false); });
-    commands_->addOwn(reading::WindowCommand::StoreWorkingFile, [this] { ToolButton3Click(); });
-    commands_->addOwn(reading::WindowCommand::DeleteWorkingFile, [this] { DosyaSil2Click(); });
+    commands_->addOwn(reading::WindowCommand::StoreWorkingFile, [this] { storeWorkingFile(); });
+    commands_->addOwn(reading::WindowCommand::DeleteWorkingFile, [this] { deleteWorkingFile(); });
     buildWidgets();
     showStateInFields();
-    FormCreate();
+    showStartPage();
 }
 
 WorkingFilesWindow::~WorkingFilesWindow() = default;
@@ -89,7 +89,7 @@ void WorkingFilesWindow::buildWidgets() {
     list_ = new reading::DocumentList(central);
     list_->setFixedWidth(kListWidth);
     connect(list_, &reading::DocumentList::currentItemChosen, this,
-            &WorkingFilesWindow::ListBox1Click);
+            &WorkingFilesWindow::openCurrentItem);
     auto* splitter = new reading::PaneSplitter({list_}, central);
     connect(splitter, &reading::PaneSplitter::aboutToMove, list_->viewport(),
             qOverload<>(&QWidget::update));
@@ -152,16 +152,16 @@ void WorkingFilesWindow::showStateInFields() {
 }
 
 // The working files are listed first, then the start page is shown; no working file is open.
-void WorkingFilesWindow::FormCreate() {
-    Anonimirketler1Click();
+void WorkingFilesWindow::showStartPage() {
+    listWorkingFiles();
     reading::reportReadResult(
-        readPath_->UnzipToRichEdit(QString::fromLatin1(content::kStartPageArchive),
-                                   QString::fromLatin1(content::kStartPageEntry)),
+        readPath_->readIntoViewer(QString::fromLatin1(content::kStartPageArchive),
+                                  QString::fromLatin1(content::kStartPageEntry)),
         *context_.dialogs, this);
     statusBar_->setPanelText(1, reading::windowStartStatusText(*context_.settings));
 }
 
-void WorkingFilesWindow::Anonimirketler1Click() {
+void WorkingFilesWindow::listWorkingFiles() {
     const QString archiveName = QString::fromLatin1(content::kWorkingFilesArchive);
     viewer_->clear();
     list_->clearTitles();
@@ -183,7 +183,7 @@ void WorkingFilesWindow::showList(bool shown) {
 }
 
 void WorkingFilesWindow::closeEvent(QCloseEvent* event) {
-    if (!CheckFileSave()) {
+    if (!mayLeaveDocument()) {
         event->ignore();
         return;
     }

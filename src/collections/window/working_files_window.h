@@ -41,21 +41,20 @@ public:
     WorkingFilesWindow& operator=(const WorkingFilesWindow&) = delete;
 
     // Lists the working files; opens none of them. An unreadable archive is reported.
-    void Anonimirketler1Click();
-    // Opens the list's current working file into the viewer, after the unsaved-text
-    // question.
-    void ListBox1Click();
+    void listWorkingFiles();
     // Stores the viewer's document under the name field's text after asking, then opens it.
-    void ToolButton3Click();
+    void storeWorkingFile();
     // Deletes the list's current working file after asking.
-    void DosyaSil2Click();
+    void deleteWorkingFile();
 
     content::Section section() const override { return content::Section::WorkingFiles; }
     reading::WindowState& state() override { return *state_; }
     reading::DocumentViewer& viewer() override { return *viewer_; }
     reading::DocumentList& documentList() override { return *list_; }
     dialogs::UserDialogs& dialogs() override { return *context_.dialogs; }
-    void openCurrentItem() override { ListBox1Click(); }
+    // Opens the list's current working file into the viewer, after the unsaved-text
+    // question.
+    void openCurrentItem() override;
     QWidget* widget() override { return this; }
 
 signals:
@@ -69,15 +68,15 @@ private:
     void buildWidgets();
     QWidget* buildReadingColumn(QWidget* parent);
     void showStateInFields();
-    void FormCreate();
+    void showStartPage();
     void showList(bool shown);
     // The unsaved-text question: true when the caller may go on (nothing to store, stored,
     // or discarded), false on Cancel or when the store failed.
-    bool CheckFileSave();
+    bool mayLeaveDocument();
     // Stores the viewer's document under the name; a refused name or a failed write is
     // reported and keeps the text and its modified flag.
-    bool zipToRichEdit(const QString& name);
-    void SetFileName(const QString& name) { fileName_ = name; }
+    bool storeViewerDocument(const QString& name);
+    void setFileName(const QString& name) { fileName_ = name; }
     void openWorkingFile(const QString& title);
     void selectTitle(const QString& title);
 

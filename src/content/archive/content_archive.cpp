@@ -85,7 +85,7 @@ ContentArchive::ContentArchive(QString programFolder) : state_(std::make_unique<
 
 ContentArchive::~ContentArchive() = default;
 
-bool ContentArchive::OpenArchive(const QString& bareName) {
+bool ContentArchive::openArchive(const QString& bareName) {
     BusyScope busy(state_->busy);
     // The name comes from the catalogue or a window's field; it never leaves the folder.
     return state_->adopt(
@@ -105,7 +105,7 @@ QString ContentArchive::path() const {
     return isOpen() ? state_->reader->path() : QString();
 }
 
-QStringList ContentArchive::ListEntries() const {
+QStringList ContentArchive::listEntries() const {
     return isOpen() ? state_->reader->titles() : QStringList();
 }
 
@@ -114,7 +114,7 @@ bool ContentArchive::contains(const QString& name) const {
 }
 
 std::optional<QByteArray>
-ContentArchive::ExtractEntry(const QString& name, const ArchivePassword& password, qint64 maxSize) {
+ContentArchive::extractEntry(const QString& name, const ArchivePassword& password, qint64 maxSize) {
     BusyScope busy(state_->busy);
     if (!isOpen())
         return std::nullopt;
@@ -125,7 +125,7 @@ std::optional<qint64> ContentArchive::entrySize(const QString& name) {
     return isOpen() ? state_->reader->declaredSize(name) : std::nullopt;
 }
 
-bool ContentArchive::AddEntry(const QString& name, const QByteArray& data,
+bool ContentArchive::addEntry(const QString& name, const QByteArray& data,
                               const ArchivePassword& password) {
     return addEntries({{name, data}}, password);
 }
@@ -154,7 +154,7 @@ bool ContentArchive::addEntries(const std::vector<std::pair<QString, QByteArray>
     return state_->commit(*writer, rawNames);
 }
 
-bool ContentArchive::DeleteEntries(const QStringList& names) {
+bool ContentArchive::deleteEntries(const QStringList& names) {
     BusyScope busy(state_->busy);
     const auto lock = state_->lockForWriting();
     auto writer = lock ? state_->openForWriting() : nullptr;

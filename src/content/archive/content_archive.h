@@ -31,7 +31,7 @@ public:
     // already open keeps everything as it is. A missing (or empty) file is an open, empty
     // archive; a file whose directory cannot be read leaves no archive open and returns
     // false, as does a name with a folder part.
-    bool OpenArchive(const QString& bareName);
+    bool openArchive(const QString& bareName);
     // The same for a path given in full (the command-line tool).
     bool openPath(const QString& path);
 
@@ -41,14 +41,14 @@ public:
 
     // Entry names in central-directory order, decoded by the name rule (hosts 0, 6 and
     // 11 with version 50: code page 857; UTF-8 flag: UTF-8; otherwise code page 1254).
-    QStringList ListEntries() const;
+    QStringList listEntries() const;
     bool contains(const QString& name) const;
 
     // The entry's bytes, or nothing when the entry is absent, the password is wrong or
     // the data is damaged. The output never exceeds the entry's declared size, and an entry
     // past the archive layer's bounds (entry_reader.h), or declaring more than maxSize, counts
     // as damaged and is not inflated.
-    std::optional<QByteArray> ExtractEntry(const QString& name, const ArchivePassword& password,
+    std::optional<QByteArray> extractEntry(const QString& name, const ArchivePassword& password,
                                            qint64 maxSize = std::numeric_limits<qint64>::max());
     // The size the entry declares for its data, read without inflating it; nothing when the
     // entry is absent or no archive is open.
@@ -59,13 +59,13 @@ public:
     // refused, as is an empty password. The archive file is rewritten through a temporary
     // file, so a failure leaves it as it was. Returns false on failure; errorString() says
     // why. Afterwards the archive is open again as written.
-    bool AddEntry(const QString& name, const QByteArray& data, const ArchivePassword& password);
+    bool addEntry(const QString& name, const QByteArray& data, const ArchivePassword& password);
     // Several entries in one rewrite of the archive.
     bool addEntries(const std::vector<std::pair<QString, QByteArray>>& entries,
                     const ArchivePassword& password);
     // Removes the named entries; needs no password. Names not present are ignored. An
     // archive left without entries is removed, which reads back as an empty archive.
-    bool DeleteEntries(const QStringList& names);
+    bool deleteEntries(const QStringList& names);
 
     // True while an operation of this object is running (guards re-entrant reads).
     bool isBusy() const;

@@ -76,12 +76,12 @@ void storeEntry(reading::WindowAccess& window, const QString& programFolder,
         return;
     }
     content::ContentArchive archive(programFolder);
-    if (!archive.OpenArchive(archiveName)) {
+    if (!archive.openArchive(archiveName)) {
         inform(window, reading::couldNotOpenText(archiveName));
         return;
     }
     const content::PasswordRole role = content::archivePasswordRole(window.section(), archiveName);
-    if (!archive.AddEntry(title, window.viewer().documentRtf(), settings.password(role))) {
+    if (!archive.addEntry(title, window.viewer().documentRtf(), settings.password(role))) {
         inform(window, archive.errorString());
         return;
     }
@@ -116,7 +116,7 @@ void deleteEntry(reading::WindowAccess& window, const QString& programFolder) {
     const QString archiveName = window.state().archiveName();
     const content::ListOrder order = orderAfterDelete(window.state(), window.section());
     content::ContentArchive archive(programFolder);
-    if (!archive.OpenArchive(archiveName) || !archive.DeleteEntries({item}))
+    if (!archive.openArchive(archiveName) || !archive.deleteEntries({item}))
         inform(window, QStringLiteral("Dosya Silinemedi"));
     relistArchive(window, archive, archiveName, order);
     window.state().setCurrentTitle(QString());

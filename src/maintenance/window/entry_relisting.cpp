@@ -44,12 +44,12 @@ bool relistArchive(reading::WindowAccess& window, content::ContentArchive& archi
     window.documentList().clearTitles();
     window.viewer().clear();
     window.state().setTitles({});
-    if (!archive.OpenArchive(archiveName)) {
+    if (!archive.openArchive(archiveName)) {
         window.dialogs().inform(window.widget(), QStringLiteral("Dosya silinmiş?"));
         return false;
     }
     const content::CategoryListing listing =
-        content::orderCategoryTitles(archive.ListEntries(), order);
+        content::orderCategoryTitles(archive.listEntries(), order);
     window.state().setTitles(listing.titles);
     window.documentList().showTitles(listing.titles);
     window.documentList().setCurrentRow(listing.openedRow);

@@ -36,7 +36,7 @@ DocumentViewer::DocumentViewer(const ViewerOptions& options, QWidget* parent)
     connect(document(), &QTextDocument::modificationChanged, this,
             &DocumentViewer::showModifiedMark);
     connect(this, &QTextEdit::textChanged, this, &DocumentViewer::showModifiedMark);
-    connect(this, &QTextEdit::cursorPositionChanged, this, &DocumentViewer::UpdateCursorPos);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &DocumentViewer::writeCaretPosition);
 }
 
 // The entry is read into a fresh document that replaces the shown one: the viewer then lays
@@ -65,8 +65,8 @@ void DocumentViewer::showDocument(QTextDocument* shown) {
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(verticalScrollBar()->minimum());
     horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
-    SetModified(false);
-    UpdateCursorPos();
+    writeModifiedMark(false);
+    writeCaretPosition();
     emit documentLoaded();
 }
 
@@ -88,17 +88,17 @@ void DocumentViewer::setLinkOpener(LinkOpener opener) {
     linkOpener_ = std::move(opener);
 }
 
-void DocumentViewer::SetModified(bool flag) {
+void DocumentViewer::writeModifiedMark(bool flag) {
     emit modifiedMarkChanged(modifiedMarkText(flag));
 }
 
 // The flag is read from the document after every change rather than taken from its signal:
 // clearing the viewer signals "modified" and then resets the flag without a second signal.
 void DocumentViewer::showModifiedMark() {
-    SetModified(document()->isModified());
+    writeModifiedMark(document()->isModified());
 }
 
-void DocumentViewer::UpdateCursorPos() {
+void DocumentViewer::writeCaretPosition() {
     const QTextCursor caret = textCursor();
     emit cursorPositionTextChanged(
         cursorPositionText(caret.blockNumber() + 1, caret.positionInBlock() + 1));

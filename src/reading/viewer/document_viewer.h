@@ -56,9 +56,9 @@ public:
     void setLinkOpener(LinkOpener opener);
 
     // Writes the modified mark ("Değiştirildi" or empty).
-    void SetModified(bool flag);
+    void writeModifiedMark(bool flag);
     // Writes the caret position ("Satır: %3d  Kolon: %3d").
-    void UpdateCursorPos();
+    void writeCaretPosition();
 
     // The action of a standard context-menu command; null when the window has none.
     QAction* commandAction(ViewerCommand command) const;

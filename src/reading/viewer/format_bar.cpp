@@ -33,16 +33,16 @@ FormatBar::FormatBar(DocumentViewer* viewer, dialogs::UserDialogs* dialogs, QWid
     addFontBoxes();
     addButtons();
 
-    connect(viewer_, &QTextEdit::cursorPositionChanged, this, &FormatBar::RichEdit1SelectionChange);
-    connect(viewer_, &QTextEdit::selectionChanged, this, &FormatBar::RichEdit1SelectionChange);
-    connect(viewer_, &QTextEdit::textChanged, this, &FormatBar::RichEdit1Change);
-    connect(viewer_, &QTextEdit::undoAvailable, this, &FormatBar::RichEdit1Change);
-    connect(viewer_, &QTextEdit::redoAvailable, this, &FormatBar::RichEdit1Change);
+    connect(viewer_, &QTextEdit::cursorPositionChanged, this, &FormatBar::showCurrentFormat);
+    connect(viewer_, &QTextEdit::selectionChanged, this, &FormatBar::showCurrentFormat);
+    connect(viewer_, &QTextEdit::textChanged, this, &FormatBar::enableUndoRedo);
+    connect(viewer_, &QTextEdit::undoAvailable, this, &FormatBar::enableUndoRedo);
+    connect(viewer_, &QTextEdit::redoAvailable, this, &FormatBar::enableUndoRedo);
     connect(viewer_, &DocumentViewer::documentLoaded, this, [this] {
-        RichEdit1Change();
-        RichEdit1SelectionChange();
+        enableUndoRedo();
+        showCurrentFormat();
     });
-    RichEdit1Change();
+    enableUndoRedo();
 }
 
 void FormatBar::addFontBoxes() {
@@ -92,7 +92,7 @@ void FormatBar::addButtons() {
     for (const Button& button : buttons_)
         connect(button.widget, &QToolButton::clicked, this,
                 [this, button] { buttonClicked(button); });
-    button("LeftBtn")->setChecked(true);
+    button(FormatPicture::AlignLeft)->setChecked(true);
 }
 
 void FormatBar::buttonClicked(const Button& button) {
@@ -136,8 +136,8 @@ void FormatBar::runCommand(const Button& button) {
             viewer_->undo();
         else
             viewer_->redo();
-        RichEdit1Change();
-        return RichEdit1SelectionChange();
+        enableUndoRedo();
+        return showCurrentFormat();
     case FormatCommand::Align:
         return viewer_->setAlignment(alignmentForTag(button.row->tag));
     case FormatCommand::Script:
@@ -149,9 +149,9 @@ void FormatBar::runCommand(const Button& button) {
 
 void FormatBar::applyScript() {
     QTextCharFormat format;
-    if (button("SuperscriptBtn")->isChecked())
+    if (button(FormatPicture::Superscript)->isChecked())
         format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-    else if (button("SubscriptBtn")->isChecked())
+    else if (button(FormatPicture::Subscript)->isChecked())
         format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
     else
         format.setVerticalAlignment(QTextCharFormat::AlignNormal);
@@ -184,17 +184,17 @@ void FormatBar::applyFontSizeText(const QString& text) {
     mergeIntoCurrentText(*viewer_, format);
 }
 
-void FormatBar::RichEdit1SelectionChange() {
+void FormatBar::showCurrentFormat() {
     updating_ = true;
     const auto cleared = qScopeGuard([this] { updating_ = false; });
     const QTextCharFormat format = currentTextFormat(*viewer_);
-    button("BoldBtn")->setChecked(format.fontWeight() >= QFont::Bold);
-    button("ItalicBtn")->setChecked(format.fontItalic());
-    button("UnderlineBtn")->setChecked(format.fontUnderline());
-    button("BulletsBtn")->setChecked(isBulleted(*viewer_));
+    button(FormatPicture::Bold)->setChecked(format.fontWeight() >= QFont::Bold);
+    button(FormatPicture::Italic)->setChecked(format.fontItalic());
+    button(FormatPicture::Underline)->setChecked(format.fontUnderline());
+    button(FormatPicture::Bullets)->setChecked(isBulleted(*viewer_));
     const auto script = format.verticalAlignment();
-    button("SuperscriptBtn")->setChecked(script == QTextCharFormat::AlignSuperScript);
-    button("SubscriptBtn")->setChecked(script == QTextCharFormat::AlignSubScript);
+    button(FormatPicture::Superscript)->setChecked(script == QTextCharFormat::AlignSuperScript);
+    button(FormatPicture::Subscript)->setChecked(script == QTextCharFormat::AlignSubScript);
     showFontSize(format.fontPointSize());
     showFontName(format.fontFamilies().toStringList().value(0));
     const int alignment = alignmentTag(viewer_->alignment());
@@ -202,12 +202,12 @@ void FormatBar::RichEdit1SelectionChange() {
         if (candidate.row->command == FormatCommand::Align)
             candidate.widget->setChecked(candidate.row->tag == alignment);
     }
-    viewer_->UpdateCursorPos();
+    viewer_->writeCaretPosition();
 }
 
-void FormatBar::RichEdit1Change() {
-    button("UndoBtn")->setEnabled(viewer_->document()->isUndoAvailable());
-    button("RedoBtn")->setEnabled(viewer_->document()->isRedoAvailable());
+void FormatBar::enableUndoRedo() {
+    button(FormatPicture::Undo)->setEnabled(viewer_->document()->isUndoAvailable());
+    button(FormatPicture::Redo)->setEnabled(viewer_->document()->isRedoAvailable());
 }
 
 // A family the box does not list (a document's font missing here) is shown by name.
@@ -223,9 +223,9 @@ void FormatBar::showFontSize(qreal pointSize) {
     fontSize_->lineEdit()->setModified(false);
 }
 
-QToolButton* FormatBar::button(const char* name) const {
-    const auto found = std::find_if(buttons_.begin(), buttons_.end(), [name](const Button& b) {
-        return qstrcmp(b.row->name, name) == 0;
+QToolButton* FormatBar::button(FormatPicture picture) const {
+    const auto found = std::find_if(buttons_.begin(), buttons_.end(), [picture](const Button& b) {
+        return b.row->picture == picture;
     });
     return found->widget;
 }

@@ -31,9 +31,9 @@ public:
     bool isUpdating() const { return updating_; }
 
     // Buttons, font and size follow the current text; then the caret position is written.
-    void RichEdit1SelectionChange();
+    void showCurrentFormat();
     // Undo and redo are enabled exactly when the viewer can undo and redo.
-    void RichEdit1Change();
+    void enableUndoRedo();
 
 private:
     struct Button {
@@ -51,7 +51,8 @@ private:
     void applyFontSizeText(const QString& text);
     void showFontName(const QString& family);
     void showFontSize(qreal pointSize);
-    QToolButton* button(const char* name) const;
+    // Each button of the table has a picture of its own.
+    QToolButton* button(FormatPicture picture) const;
 
     DocumentViewer* viewer_;
     dialogs::UserDialogs* dialogs_;

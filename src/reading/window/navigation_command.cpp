@@ -9,19 +9,19 @@ void performNavigation(Navigator& navigator, content::NavigationAction action,
     using content::NavigationAction;
     switch (action) {
     case NavigationAction::SwitchSection:
-        navigator.SwitchSection(target);
+        navigator.switchSection(target);
         return;
     case NavigationAction::ReturnToLauncher:
-        navigator.ReturnToLauncher();
+        navigator.returnToLauncher();
         return;
     case NavigationAction::ExitProgram:
-        navigator.ExitProgram();
+        navigator.exitProgram();
         return;
     case NavigationAction::OpenHelp:
-        navigator.OpenHelp();
+        navigator.openHelp();
         return;
     case NavigationAction::ShowAbout:
-        navigator.ShowAbout();
+        navigator.showAbout();
         return;
     }
 }

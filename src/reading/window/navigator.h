@@ -8,13 +8,13 @@ namespace pelvano::reading {
 class Navigator {
 public:
     virtual ~Navigator() = default;
-    virtual void ReturnToLauncher() = 0;
-    virtual void SwitchSection(content::Section section) = 0;
-    virtual void ExitProgram() = 0;
-    virtual void OpenHelp() = 0;
-    virtual void ShowAbout() = 0;
+    virtual void returnToLauncher() = 0;
+    virtual void switchSection(content::Section section) = 0;
+    virtual void exitProgram() = 0;
+    virtual void openHelp() = 0;
+    virtual void showAbout() = 0;
     // Shows the appearance settings dialog for the section's window.
-    virtual void ShowSettings(content::Section section) = 0;
+    virtual void showSettings(content::Section section) = 0;
 };
 
 } // namespace pelvano::reading

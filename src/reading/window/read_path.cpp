@@ -25,17 +25,17 @@ int ReadPath::ArchiveBusy() const {
     return state_.busy() ? 1 : 0;
 }
 
-ReadPath::Result ReadPath::UnzipToRichEdit(const QString& archiveName, const QString& title,
-                                           const DocumentPreparer& prepare) {
+ReadPath::Result ReadPath::readIntoViewer(const QString& archiveName, const QString& title,
+                                          const DocumentPreparer& prepare) {
     if (archive_.isBusy() || state_.busy())
         return Result::Busy;
     state_.setBusy(true);
     const auto idle = qScopeGuard([this] { state_.setBusy(false); });
-    if (!archive_.OpenArchive(archiveName))
+    if (!archive_.openArchive(archiveName))
         return Result::NotRead;
     if (auto refusal = entrySizeRefusal(title, archive_.entrySize(title).value_or(0)))
         return Result::tooLarge(std::move(*refusal));
-    const auto data = archive_.ExtractEntry(
+    const auto data = archive_.extractEntry(
         title, settings_.password(content::archivePasswordRole(section_, archiveName)),
         kMaxDocumentBytes);
     if (!data)

@@ -22,7 +22,7 @@ class DocumentViewer;
 class WindowState;
 
 // What one read did. A kind converts to a result and results compare by kind, so a caller
-// tests `UnzipToRichEdit(...) == ReadResult::Loaded`.
+// tests `readIntoViewer(...) == ReadResult::Loaded`.
 class ReadResult {
 public:
     enum Kind {
@@ -62,8 +62,8 @@ public:
     ReadPath& operator=(const ReadPath&) = delete;
 
     // `prepare` runs on the document before the viewer shows it.
-    Result UnzipToRichEdit(const QString& archiveName, const QString& title,
-                           const DocumentPreparer& prepare = {});
+    Result readIntoViewer(const QString& archiveName, const QString& title,
+                          const DocumentPreparer& prepare = {});
 
     // 1 while an entry is being read into the viewer, else 0.
     int ArchiveBusy() const;

@@ -126,7 +126,7 @@ QList<HighlightHit> highlightTerms(QTextDocument& document, const QStringList& t
 }
 
 QList<HighlightHit> highlightSearchText(QTextDocument& document, QStringView searchText) {
-    return highlightTerms(document, SplitSearchTerms(searchText));
+    return highlightTerms(document, splitSearchTerms(searchText));
 }
 
 } // namespace pelvano::search

@@ -17,7 +17,7 @@ struct HighlightHit {
     friend bool operator==(const HighlightHit&, const HighlightHit&) = default;
 };
 
-// Marks every occurrence of each term (as SplitSearchTerms cuts them: folded, empty terms
+// Marks every occurrence of each term (as splitSearchTerms cuts them: folded, empty terms
 // mark nothing), term 1 first, so that where occurrences overlap the later term's format
 // shows. Within one term occurrences do not overlap and adjacent ones are all marked. A mark
 // sets the term's colour and bold, and clears italic, underline and strike-out; family and
@@ -27,7 +27,7 @@ struct HighlightHit {
 // marked occurrences in document order, by position and then by term.
 QList<HighlightHit> highlightTerms(QTextDocument& document, const QStringList& terms);
 
-// highlightTerms with the terms SplitSearchTerms cuts from the search box text.
+// highlightTerms with the terms splitSearchTerms cuts from the search box text.
 QList<HighlightHit> highlightSearchText(QTextDocument& document, QStringView searchText);
 
 } // namespace pelvano::search

@@ -14,7 +14,7 @@ namespace pelvano::search {
 // One scan of a category archive: the titles in list order and what to look for.
 struct ScanRequest {
     QStringList titles;
-    QStringList terms; // as SplitSearchTerms gives them
+    QStringList terms; // as splitSearchTerms gives them
     MatchMode mode = MatchMode::All;
     // A bare archive name in `folder`, or a path when `folder` is empty.
     QString folder;

@@ -26,7 +26,7 @@ bool occurs(QStringView foldedText, const QString& term) {
 
 } // namespace
 
-QStringList SplitSearchTerms(QStringView text) {
+QStringList splitSearchTerms(QStringView text) {
     QStringList terms;
     qsizetype start = 0;
     while (terms.size() < kMaxSearchTerms - 1) {

@@ -11,7 +11,7 @@ inline constexpr int kMaxSearchTerms = 5;
 // Cuts the search text at its first four '+' into one to five terms, the last keeping any
 // further '+'. Each term is folded (text_folding.h) and trimmed of blanks and control
 // characters at both ends; blanks inside stay. Empty terms are kept in their place.
-QStringList SplitSearchTerms(QStringView text);
+QStringList splitSearchTerms(QStringView text);
 
 enum class MatchMode {
     All, // every term occurs

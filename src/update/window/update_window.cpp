@@ -143,7 +143,7 @@ UpdateWindow::UpdateWindow(std::optional<UpdateRequest> request, QString request
         connect(job_.get(), &UpdateJob::fileFinished, this, &UpdateWindow::fileDone);
         connect(job_.get(), &UpdateJob::finished, this, &UpdateWindow::runFinished);
     }
-    connect(start_, &QPushButton::clicked, this, &UpdateWindow::DownLoadNewVersion1Click);
+    connect(start_, &QPushButton::clicked, this, &UpdateWindow::startDownload);
     connect(stop_, &QPushButton::clicked, this, [this] {
         if (job_)
             job_->stop();
@@ -166,7 +166,7 @@ bool UpdateWindow::isRunning() const {
     return job_ && job_->isRunning();
 }
 
-void UpdateWindow::DownLoadNewVersion1Click() {
+void UpdateWindow::startDownload() {
     if (!job_) {
         dialogs_.inform(this, requestError_);
         return;

@@ -53,7 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void DownLoadNewVersion1Click();
+    void startDownload();
     void runStarted(const QString& address);
     void showBytes(int index, qint64 received, qint64 total);
     void fileDone(int index, const FileOutcome& outcome);
