@@ -39,7 +39,7 @@ void SectionFavourites::informAbout(const QString& leading, const QString& reaso
 }
 
 // The screen stays as it was; the new favourite is listed when the favourites are shown.
-void SectionFavourites::Ekle1Click() {
+void SectionFavourites::addOpenDocument() {
     const reading::WindowState& state = window_.state();
     const QString title = state.currentTitle();
     if (window_.dialogs().askYesNoCancel(
@@ -57,7 +57,7 @@ void SectionFavourites::Ekle1Click() {
         window_.dialogs().inform(window_.widget(), archiveGoneText());
 }
 
-void SectionFavourites::Sil1Click() {
+void SectionFavourites::removeSelectedFavourite() {
     reading::DocumentList& list = window_.documentList();
     if (window_.state().archiveName() != favourites_.fileName()) {
         window_.dialogs().inform(window_.widget(), onlyFavouritesText());
@@ -84,15 +84,13 @@ void SectionFavourites::Sil1Click() {
 }
 
 bool SectionFavourites::relist() {
-    reading::DocumentList& list = window_.documentList();
-    list.clearTitles();
+    window_.state().setTitles({});
     window_.viewer().clear();
     const std::optional<CategoryListing> listing = listCategory(archive_, row_);
     if (!listing)
         return false;
     window_.state().setTitles(listing->titles);
-    list.showTitles(listing->titles);
-    list.setCurrentRow(listing->titles.isEmpty() ? -1 : 0);
+    window_.documentList().setCurrentRow(listing->titles.isEmpty() ? -1 : 0);
     return true;
 }
 
@@ -115,7 +113,6 @@ void SectionFavourites::removeAllButDescription() {
     window_.viewer().loadEntryData(*description);
     state.setCurrentTitle(name);
     state.setTitles({name});
-    window_.documentList().showTitles({name});
     window_.documentList().setCurrentRow(0);
     state.setHeader(QStringLiteral("POPÜLER İŞLEMLER"));
 }

@@ -15,17 +15,17 @@ class WindowAccess;
 
 namespace pelvano::browser {
 
-// A reading window's favourites commands on its own archive object: add the open document
-// (Ekle1Click), remove the list's current favourite (Sil1Click) and remove them all but the
-// description. Showing them is the ordinary load of the favourites row.
+// A reading window's favourites commands on its own archive object: add the open document,
+// remove the list's current favourite and remove them all but the description. Showing them is the
+// ordinary load of the favourites row.
 class SectionFavourites {
 public:
     SectionFavourites(reading::WindowAccess& window, content::ContentArchive& archive,
                       const content::InstallSettings& settings);
 
-    void Ekle1Click();
+    void addOpenDocument();
     // The question and the guard name the entry that is removed: the list's current item.
-    void Sil1Click();
+    void removeSelectedFavourite();
     // Needs a readable description: without one nothing changes.
     void removeAllButDescription();
 
