@@ -229,15 +229,16 @@ void SectionWindow::showStateInSearchBar() {
     orBox->setChecked(state_->matchAny());
     connect(state_, &WindowState::markingTermsChanged, activeBox, &QCheckBox::setChecked);
     connect(state_, &WindowState::matchAnyChanged, orBox, &QCheckBox::setChecked);
-    connect(activeBox, &QCheckBox::toggled, state_, &WindowState::setMarkingTerms);
-    connect(orBox, &QCheckBox::toggled, state_, &WindowState::setMatchAny);
-    // Ticked by hand, "Aktif" marks the words in the box at that moment, as a search would.
-    connect(activeBox, &QCheckBox::clicked, this, [this](bool checked) {
-        if (!checked)
-            return;
-        const QString text = searchBar_->wordBox()->currentText();
-        state_->setSearch(text, search::SplitSearchTerms(text));
+    // "Aktif" ticked from the box rather than by the state (as a search does) marks the words
+    // in the box at that moment, cut as a search cuts them.
+    connect(activeBox, &QCheckBox::toggled, state_, [this](bool checked) {
+        if (checked && !state_->markingTerms()) {
+            const QString text = searchBar_->wordBox()->currentText();
+            state_->setSearch(text, search::SplitSearchTerms(text));
+        }
+        state_->setMarkingTerms(checked);
     });
+    connect(orBox, &QCheckBox::toggled, state_, &WindowState::setMatchAny);
 }
 
 void SectionWindow::runCreationSteps() {

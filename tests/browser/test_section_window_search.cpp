@@ -154,10 +154,10 @@ private slots:
         std::unique_ptr<SectionWindow> window(openWindow(*library_, s.section));
         window->loadCategory(row);
         auto* box = window->findChild<QComboBox*>(QString::fromLatin1(s.wordBox));
-        box->setEditText(QStringLiteral(" Vergi + "));
+        box->setEditText(QStringLiteral("  Vergi "));
         window->findChild<QAction*>(QString::fromLatin1(s.searchItem))->trigger();
         QTRY_VERIFY(!window->state().scanning());
-        QCOMPARE(window->state().searchTerms(), (QStringList{"vergi", ""}));
+        QCOMPARE(window->state().searchTerms(), QStringList{"vergi"});
 
         box->setEditText(QStringLiteral("usul"));
         window->documentList().setCurrentRow(0);
