@@ -6,7 +6,8 @@
 
 #include "rtf/rtf_document.h"
 #include "search/scan/highlight.h"
-#include "support/rtf_fixtures.h"
+#include "search/scan/search_terms.h"
+#include "support/synthetic_archive.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
@@ -55,7 +56,8 @@ Figures measure(const QByteArray& rtf, const QString& searchText, bool withLayou
             return {};
         figures.loadSeconds = std::min(figures.loadSeconds, threadSeconds() - start);
         start = threadSeconds();
-        figures.hits = search::highlightSearchText(document, searchText).size();
+        figures.hits =
+            search::highlightTerms(document, search::splitSearchTerms(searchText)).size();
         figures.markSeconds = std::min(figures.markSeconds, threadSeconds() - start);
     }
     return figures;
@@ -94,7 +96,7 @@ double runOfOneLetterSeconds() {
     QTextDocument document(QString(1'000'000, u'a'));
     const QString term = QString(5'000, u'a') + u'b' + QString(4'999, u'a');
     const double start = threadSeconds();
-    search::highlightSearchText(document, term);
+    search::highlightTerms(document, search::splitSearchTerms(term));
     return threadSeconds() - start;
 }
 

@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
     window.loadCategory(*sorted);
     const double clickMs = bestMs([&] {
         list->setCurrentRow(kEntries / 2);
-        window.ListBox1Click();
+        window.openCurrentItem();
         window.grab();
     });
     const QString middleTitle = list->currentTitle();
@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
     const int largeRow = static_cast<int>(list->titles().indexOf(kLargeTitle));
     const double openMs = bestMs([&] {
         list->setCurrentRow(largeRow);
-        window.ListBox1Click();
+        window.openCurrentItem();
         window.grab();
     });
     const double readBaseline = bestMs([&] {

@@ -57,7 +57,7 @@ void SectionFavourites::addOpenDocument() {
         window_.dialogs().inform(window_.widget(), archiveGoneText());
 }
 
-void SectionFavourites::removeCurrentFavourite() {
+void SectionFavourites::removeSelectedFavourite() {
     reading::DocumentList& list = window_.documentList();
     if (window_.state().archiveName() != favourites_.fileName()) {
         window_.dialogs().inform(window_.widget(), onlyFavouritesText());
@@ -84,15 +84,13 @@ void SectionFavourites::removeCurrentFavourite() {
 }
 
 bool SectionFavourites::relist() {
-    reading::DocumentList& list = window_.documentList();
-    list.clearTitles();
+    window_.state().setTitles({});
     window_.viewer().clear();
     const std::optional<CategoryListing> listing = listCategory(archive_, row_);
     if (!listing)
         return false;
     window_.state().setTitles(listing->titles);
-    list.showTitles(listing->titles);
-    list.setCurrentRow(listing->titles.isEmpty() ? -1 : 0);
+    window_.documentList().setCurrentRow(listing->titles.isEmpty() ? -1 : 0);
     return true;
 }
 
@@ -115,7 +113,6 @@ void SectionFavourites::removeAllButDescription() {
     window_.viewer().loadEntryData(*description);
     state.setCurrentTitle(name);
     state.setTitles({name});
-    window_.documentList().showTitles({name});
     window_.documentList().setCurrentRow(0);
     state.setHeader(QStringLiteral("POPÜLER İŞLEMLER"));
 }

@@ -16,8 +16,8 @@ class WindowAccess;
 namespace pelvano::browser {
 
 // A reading window's favourites commands on its own archive object: add the open document,
-// remove the list's current favourite and remove them all but the description. Showing them
-// is the ordinary load of the favourites row.
+// remove the list's current favourite and remove them all but the description. Showing them is the
+// ordinary load of the favourites row.
 class SectionFavourites {
 public:
     SectionFavourites(reading::WindowAccess& window, content::ContentArchive& archive,
@@ -25,7 +25,7 @@ public:
 
     void addOpenDocument();
     // The question and the guard name the entry that is removed: the list's current item.
-    void removeCurrentFavourite();
+    void removeSelectedFavourite();
     // Needs a readable description: without one nothing changes.
     void removeAllButDescription();
 

@@ -32,6 +32,7 @@
 #include "reading/window/window_bars.h"
 #include "reading/window/window_placement.h"
 #include "reading/window/window_state.h"
+#include "search/scan/search_terms.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -86,7 +87,7 @@ void SectionWindow::addOwnCommands() {
     favourites_ = std::make_unique<SectionFavourites>(*this, *archive_, *context_.settings);
     commands_->addOwn(WindowCommand::AddFavourite, [this] { favourites_->addOpenDocument(); });
     commands_->addOwn(WindowCommand::RemoveFavourite,
-                      [this] { favourites_->removeCurrentFavourite(); });
+                      [this] { favourites_->removeSelectedFavourite(); });
     commands_->addOwn(WindowCommand::RemoveAllFavourites,
                       [this] { favourites_->removeAllButDescription(); });
     commands_->addOwn(WindowCommand::StoreWorkingFile, [this] {
@@ -138,7 +139,8 @@ void SectionWindow::buildWidgets() {
     connect(tree_, &CategoryTree::leafChosen, this, &SectionWindow::dispatchNodeKey);
     list_ = new reading::DocumentList(central);
     list_->setFixedWidth(profile_.listWidth);
-    connect(list_, &reading::DocumentList::currentItemChosen, this, &SectionWindow::ListBox1Click);
+    connect(list_, &reading::DocumentList::currentItemChosen, this,
+            &SectionWindow::openCurrentItem);
 
     const bool treeFirst = profile_.paneOrder == PaneOrder::TreeThenList;
     std::vector<QWidget*> panes{treeFirst ? static_cast<QWidget*>(tree_) : list_,
@@ -181,8 +183,6 @@ void SectionWindow::buildSearch() {
                                 .dialogs = context_.dialogs,
                                 .state = state_,
                                 .wordBox = searchBar_->wordBox(),
-                                .activeBox = searchBar_->activeBox(),
-                                .orBox = searchBar_->orBox(),
                                 .history = history_,
                                 .list = list_,
                                 .tree = tree_,
@@ -205,7 +205,8 @@ void SectionWindow::buildSearch() {
                                                   this));
 }
 
-// The fields display the state; an editor typing into the tool bar's fields changes it.
+// The list and fields display the state; an editor typing into the tool bar's fields and the
+// user ticking the search bar's boxes change it.
 void SectionWindow::showStateInFields() {
     QLineEdit* archiveField = maintenance_->archiveNameField();
     QLineEdit* titleField = maintenance_->titleField();
@@ -215,6 +216,29 @@ void SectionWindow::showStateInFields() {
             &QLabel::setText);
     connect(archiveField, &QLineEdit::textEdited, state_, &reading::WindowState::nameArchive);
     connect(titleField, &QLineEdit::textEdited, state_, &reading::WindowState::setCurrentTitle);
+    connect(state_, &reading::WindowState::titlesChanged, list_,
+            &reading::DocumentList::showTitles);
+    showStateInSearchBar();
+}
+
+void SectionWindow::showStateInSearchBar() {
+    using reading::WindowState;
+    QCheckBox* activeBox = searchBar_->activeBox();
+    QCheckBox* orBox = searchBar_->orBox();
+    activeBox->setChecked(state_->markingTerms());
+    orBox->setChecked(state_->matchAny());
+    connect(state_, &WindowState::markingTermsChanged, activeBox, &QCheckBox::setChecked);
+    connect(state_, &WindowState::matchAnyChanged, orBox, &QCheckBox::setChecked);
+    // "Aktif" ticked from the box rather than by the state (as a search does) marks the words
+    // in the box at that moment, cut as a search cuts them.
+    connect(activeBox, &QCheckBox::toggled, state_, [this](bool checked) {
+        if (checked && !state_->markingTerms()) {
+            const QString text = searchBar_->wordBox()->currentText();
+            state_->setSearch(text, search::splitSearchTerms(text));
+        }
+        state_->setMarkingTerms(checked);
+    });
+    connect(orBox, &QCheckBox::toggled, state_, &WindowState::setMatchAny);
 }
 
 void SectionWindow::runCreationSteps() {
@@ -244,8 +268,8 @@ void SectionWindow::showPanes(PaneLayout layout) {
     list_->setVisible(layout == PaneLayout::List || layout == PaneLayout::Both);
 }
 
-int SectionWindow::ArchiveBusy() const {
-    return readPath_->ArchiveBusy();
+bool SectionWindow::isArchiveBusy() const {
+    return readPath_->isArchiveBusy();
 }
 
 void SectionWindow::navigate(content::NavigationAction action, content::Section target) {

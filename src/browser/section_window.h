@@ -52,19 +52,19 @@ public:
     // Fills the document list from a row of this window's catalogue and opens its first
     // document; an unreadable archive is reported and leaves the list empty.
     void loadCategory(const content::CategoryDescriptor& row);
-    // Opens the list's current item into the viewer.
-    void ListBox1Click();
     // What a tree node's key does: load its category, navigate, or nothing.
     void dispatchNodeKey(int nodeKey);
     void showPanes(PaneLayout layout);
-    int ArchiveBusy() const;
+    // A document is being read into the viewer.
+    bool isArchiveBusy() const;
 
     content::Section section() const override { return section_; }
     reading::WindowState& state() override { return *state_; }
     reading::DocumentViewer& viewer() override { return *viewer_; }
     reading::DocumentList& documentList() override { return *list_; }
     dialogs::UserDialogs& dialogs() override { return *context_.dialogs; }
-    void openCurrentItem() override { ListBox1Click(); }
+    // Opens the list's current item into the viewer, its search terms marked when "Aktif".
+    void openCurrentItem() override;
     QWidget* widget() override { return this; }
 
 signals:
@@ -78,6 +78,8 @@ private:
     void buildWidgets();
     void addOwnCommands();
     void showStateInFields();
+    // "Aktif" and "Veya" show the state's marking and match mode; ticking them changes it.
+    void showStateInSearchBar();
     void buildSearch();
     void runCreationSteps();
     void navigate(content::NavigationAction action, content::Section target);

@@ -4,7 +4,6 @@
 #include "browser/category_tree.h"
 #include "browser/hit_navigator.h"
 #include "browser/reading_area.h"
-#include "browser/search_bar.h"
 #include "browser/section_profile.h"
 #include "collections/window/working_files_store.h"
 #include "dialogs/user_dialogs.h"
@@ -15,19 +14,16 @@
 #include "reading/window/window_state.h"
 #include "search/scan/highlight.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QTextCursor>
 
 namespace pelvano::browser {
 
 void SectionWindow::loadCategory(const content::CategoryDescriptor& row) {
     if (profile_.unticksActiveOnLoad)
-        searchBar_->activeBox()->setChecked(false);
+        state_->setMarkingTerms(false);
     showPanes(PaneLayout::List);
     // The keyboard follows the list, not the tree that has just hidden.
     list_->setFocus(Qt::OtherFocusReason);
-    list_->clearTitles();
     viewer_->clear();
     const std::optional<CategoryListing> listing = listCategory(*archive_, row);
 
@@ -45,13 +41,12 @@ void SectionWindow::loadCategory(const content::CategoryDescriptor& row) {
     }
 
     state_->setTitles(listing->titles);
-    list_->showTitles(listing->titles);
     list_->setCurrentRow(listing->openedRow);
-    ListBox1Click();
+    openCurrentItem();
     statusBar_->setPanelText(1, reading::categoryStatusText(*context_.settings, row));
 }
 
-void SectionWindow::ListBox1Click() {
+void SectionWindow::openCurrentItem() {
     viewer_->clear();
     hits_->clear();
     if (list_->currentRow() < 0)
@@ -60,9 +55,9 @@ void SectionWindow::ListBox1Click() {
     // Marked before the viewer lays the document out: one layout instead of two.
     QList<search::HighlightHit> hits;
     reading::DocumentPreparer mark;
-    if (searchBar_->activeBox()->isChecked())
-        mark = [&hits, text = searchBar_->wordBox()->currentText()](QTextDocument& document) {
-            hits = search::highlightSearchText(document, text);
+    if (state_->markingTerms())
+        mark = [&hits, terms = state_->searchTerms()](QTextDocument& document) {
+            hits = search::highlightTerms(document, terms);
         };
     reading::reportReadResult(readPath_->readIntoViewer(state_->archiveName(), title, mark),
                               *context_.dialogs, this);
@@ -73,7 +68,7 @@ void SectionWindow::ListBox1Click() {
 
 void SectionWindow::dispatchNodeKey(int nodeKey) {
     if (profile_.unticksActiveOnLoad)
-        searchBar_->activeBox()->setChecked(false);
+        state_->setMarkingTerms(false);
     if (const content::CategoryDescriptor* row = content::categoryByNodeKey(section_, nodeKey)) {
         loadCategory(*row);
         return;

@@ -6,14 +6,12 @@
 #include "content/install/password_roles.h"
 #include "dialogs/user_dialogs.h"
 #include "reading/viewer/document_viewer.h"
-#include "reading/window/document_list.h"
 #include "reading/window/panel_status_bar.h"
 #include "reading/window/status_texts.h"
 #include "reading/window/window_state.h"
 #include "search/scan/archive_scan.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QProgressBar>
@@ -56,16 +54,18 @@ void WindowSearch::run() {
     if (scan_->isRunning())
         return;
     controls_.history->narrow();
-    if (controls_.list->count() == 0) {
+    reading::WindowState& state = *controls_.state;
+    if (state.titles().isEmpty()) {
         controls_.dialogs->inform(controls_.window, QStringLiteral("Aranacak alanı seçiniz."));
         return;
     }
-    text_ = controls_.wordBox->currentText();
-    const QString archive = controls_.state->archiveName();
+    const QString text = controls_.wordBox->currentText();
+    state.setSearch(text, search::splitSearchTerms(text));
+    const QString archive = state.archiveName();
     search::ScanRequest request{
-        .titles = controls_.list->titles(),
-        .terms = search::splitSearchTerms(text_),
-        .mode = controls_.orBox->isChecked() ? search::MatchMode::Any : search::MatchMode::All,
+        .titles = state.titles(),
+        .terms = state.searchTerms(),
+        .mode = state.matchAny() ? search::MatchMode::Any : search::MatchMode::All,
         .folder = controls_.programFolder,
         .archive = archive,
         .password =
@@ -83,7 +83,7 @@ void WindowSearch::prepare(int entries) {
     controls_.list->hide();
     controls_.tree->hide();
     controls_.viewer->hide();
-    controls_.activeBox->setChecked(false);
+    controls_.state->setMarkingTerms(false);
     controls_.state->setScanning(true);
     for (QWidget* locked : controls_.lockedDuringScan)
         locked->setEnabled(false);
@@ -96,7 +96,7 @@ QString WindowSearch::bannerPrefix() const {
 void WindowSearch::showProgress(int done, int found) {
     progress_->setValue(done);
     controls_.statusBar->setPanelText(
-        1, bannerPrefix() + text_ + QStringLiteral(" kelimesini ") +
+        1, bannerPrefix() + controls_.state->searchText() + QStringLiteral(" kelimesini ") +
                QString::fromUtf8(profile_.searchProgressText).arg(found));
 }
 
@@ -118,17 +118,17 @@ void WindowSearch::fail() {
 
 void WindowSearch::finish(const search::ScanResult& result) {
     restore();
-    controls_.list->showTitles(result.found);
     controls_.state->setTitles(result.found);
-    controls_.activeBox->setChecked(true);
+    controls_.state->setMarkingTerms(true);
     // A stopped search must not read as finished: its list is only what was found by then.
     const char* ending =
         result.stopped ? profile_.searchStoppedText : profile_.searchCompletionText;
     const QString completion = QString::fromUtf8(ending).arg(result.found.size());
-    controls_.statusBar->setPanelText(1, bannerPrefix() + QStringLiteral("\" ") + text_ +
+    controls_.statusBar->setPanelText(1, bannerPrefix() + QStringLiteral("\" ") +
+                                             controls_.state->searchText() +
                                              QStringLiteral(" \" kelimesini ") + completion);
     writeSummary(completion, result.found, result.unreadable);
-    controls_.orBox->setChecked(false);
+    controls_.state->setMatchAny(false);
 }
 
 void WindowSearch::writeSummary(const QString& completion, const QStringList& found,
@@ -137,7 +137,8 @@ void WindowSearch::writeSummary(const QString& completion, const QStringList& fo
         QString(),
         QStringLiteral("PELVANO PROGRAMI ") + controls_.state->header() +
             QStringLiteral(" Bölümündeki "),
-        QStringLiteral("\"") + text_ + QStringLiteral("\" kelimesini ") + completion,
+        QStringLiteral("\"") + controls_.state->searchText() + QStringLiteral("\" kelimesini ") +
+            completion,
         QString(),
         QStringLiteral("BULUNAN KAYITLARIN BAŞLIKLARI :"),
         QString(),

@@ -9,7 +9,6 @@
 
 #include <vector>
 
-class QCheckBox;
 class QComboBox;
 class QProgressBar;
 class QPushButton;
@@ -24,7 +23,6 @@ class UserDialogs;
 }
 
 namespace pelvano::reading {
-class DocumentList;
 class DocumentViewer;
 class PanelStatusBar;
 class WindowState;
@@ -49,10 +47,8 @@ struct SearchControls {
     dialogs::UserDialogs* dialogs;
     reading::WindowState* state;
     QComboBox* wordBox;
-    QCheckBox* activeBox;
-    QCheckBox* orBox;
     SearchHistoryBox* history;
-    reading::DocumentList* list;
+    QWidget* list;
     QWidget* tree;
     reading::DocumentViewer* viewer;
     reading::PanelStatusBar* statusBar;
@@ -60,10 +56,11 @@ struct SearchControls {
     std::vector<QWidget*> lockedDuringScan;
 };
 
-// The archive keyword search of a reading window: scans every document of the list on
-// screen off the window's thread, shows its progress with "Durdur" to stop it, then puts the
-// titles found into the list and a summary into the viewer. While it runs the window's
-// other commands are out of reach.
+// The archive keyword search of a reading window: cuts the word box's text into terms once,
+// keeps them in the window's state and scans every title of the state for them off the
+// window's thread, shows its progress with "Durdur" to stop it, then makes the titles found
+// the state's titles and writes a summary into the viewer. While it runs the window's other
+// commands are out of reach.
 class WindowSearch final : public QObject {
     Q_OBJECT
 public:
@@ -97,8 +94,6 @@ private:
     QProgressBar* progress_;
     QPushButton* stopButton_;
     search::ArchiveScan* scan_;
-    // Taken at the start, so every text quotes what was searched.
-    QString text_;
 };
 
 } // namespace pelvano::browser

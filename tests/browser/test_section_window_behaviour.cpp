@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(statusPanelText(window.get(), 1),
                  QString::fromUtf8(FixtureLibrary::kBannerWithPhone) +
                      QStringLiteral("  Version: 5.6 Guncelleme: 0"));
-        QCOMPARE(window->ArchiveBusy(), 0);
+        QVERIFY(!window->isArchiveBusy());
         QVERIFY(
             window->findChild<reading::DocumentViewer*>(QStringLiteral("RichEdit1"))->isReadOnly());
         QVERIFY(documentList(window.get())->isHidden());
@@ -174,10 +174,10 @@ private slots:
         loadByHandler(window.get(), "Anonimirketler1Click");
         QCOMPARE(documentList(window.get())->currentTitle(), kTitles[0]);
         QCOMPARE(viewerText(window.get()), QString());
-        QCOMPARE(window->ArchiveBusy(), 0);
+        QVERIFY(!window->isArchiveBusy());
 
         documentList(window.get())->setCurrentRow(2);
-        window->ListBox1Click();
+        window->openCurrentItem();
         QCOMPARE(viewerText(window.get()), QStringLiteral("Belge as.dan / Üçüncü Madde"));
         QCOMPARE(titleField(window.get())->text(), kTitles[2]);
         QVERIFY(library_->dialogs.messages.isEmpty());
@@ -291,7 +291,7 @@ private slots:
         window->showPanes(PaneLayout::Tree);
         clickTreeItem(tree, treeItemWithKey(tree, 2));
         documentList(window.get())->setCurrentRow(2);
-        window->ListBox1Click();
+        window->openCurrentItem();
         active->setChecked(true);
         window->showPanes(PaneLayout::Tree);
         clickTreeItem(tree, tree->currentItem());

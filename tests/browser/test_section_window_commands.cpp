@@ -148,9 +148,9 @@ private slots:
         context.commands = &handlers;
         std::unique_ptr<SectionWindow> window(new SectionWindow(section, context));
         window->state().nameArchive("kdvmd.dan");
-        window->documentList().showTitles({"Madde 1", "Madde 2"});
+        window->state().setTitles({"Madde 1", "Madde 2"});
         window->documentList().setCurrentRow(1);
-        window->ListBox1Click();
+        window->openCurrentItem();
         const QString expected =
             QStringLiteral(" %1 kdvmd.dan Madde 2").arg(content::formName(section));
 
@@ -182,9 +182,9 @@ private slots:
         QCOMPARE(window->state().archiveName(), QStringLiteral("kdvmd.dan"));
         QVERIFY(window->state().row() == nullptr);
 
-        window->documentList().showTitles({"Madde 1"});
+        window->state().setTitles({"Madde 1"});
         window->documentList().setCurrentRow(0);
-        window->ListBox1Click();
+        window->openCurrentItem();
         QCOMPARE(viewerText(window.get()), QStringLiteral("Belge kdvmd.dan / Madde 1"));
         QCOMPARE(titleField(window.get())->text(), QStringLiteral("Madde 1"));
     }

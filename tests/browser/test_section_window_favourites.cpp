@@ -113,7 +113,7 @@ private slots:
         SectionWindow* w = shown.get();
         w->loadCategory(row);
         selectRow(w, QStringLiteral("Belge B"));
-        w->ListBox1Click();
+        w->openCurrentItem();
         const QByteArray document = w->viewer().documentRtf();
 
         // No stores nothing; Yes stores the viewer's document under header " - " title.
@@ -149,7 +149,7 @@ private slots:
         run(w, "Sil1");
         QCOMPARE(library_->dialogs.messages, QStringList{kOnlyFavourites});
         selectRow(w, added);
-        w->ListBox1Click();
+        w->openCurrentItem();
         selectRow(w, QStringLiteral("ESKİ - Kayıt"));
         library_->dialogs.messages.clear();
         run(w, "Sil1");
@@ -230,7 +230,7 @@ private slots:
         std::unique_ptr<SectionWindow> w(openWindow(*library_, section));
         run(w.get(), "Gster1");
         selectRow(w.get(), QStringLiteral("A - bir"));
-        w->ListBox1Click();
+        w->openCurrentItem();
         if (failure.contains(QLatin1String("outside")))
             w->state().setHeader(QStringLiteral("Ключ"));
         const QByteArray before = fileBytes(library_->folder() + QLatin1Char('/') + file);

@@ -101,7 +101,7 @@ private slots:
 
         // A result opened with "Aktif" ticked shows the first term red and bold.
         window->documentList().setCurrentRow(1);
-        window->ListBox1Click();
+        window->openCurrentItem();
         QTextCursor marked(window->viewer().document());
         marked.setPosition(1);
         QCOMPARE(marked.charFormat().foreground().color(), QColor(255, 0, 0));
@@ -121,6 +121,53 @@ private slots:
         QCOMPARE(statusPanelText(window.get(), 4), QStringLiteral("1 / 2 eşleşme"));
         QTest::keyClick(window.get(), Qt::Key_F4, Qt::ShiftModifier);
         QCOMPARE(statusPanelText(window.get(), 4), QStringLiteral("2 / 2 eşleşme"));
+    }
+
+    // The list and the search bar's boxes show the window's state: titles set on the state
+    // are listed with no second write, and the boxes and the state follow each other.
+    void listAndBoxesFollowTheState() {
+        const SearchShape& s = kShapes[0];
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, s.section));
+        reading::WindowState& state = window->state();
+        state.setTitles({"Birinci", "İkinci"});
+        QCOMPARE(window->documentList().titles(), (QStringList{"Birinci", "İkinci"}));
+        state.showArchive("kdvmd.dan", nullptr);
+        QCOMPARE(window->documentList().count(), 0);
+
+        auto* active = window->findChild<QCheckBox*>(QString::fromLatin1(s.activeBox));
+        auto* any = window->findChild<QCheckBox*>(QString::fromLatin1(s.orBox));
+        state.setMarkingTerms(true);
+        state.setMatchAny(true);
+        QVERIFY(active->isChecked() && any->isChecked());
+        active->setChecked(false);
+        any->setChecked(false);
+        QVERIFY(!state.markingTerms() && !state.matchAny());
+    }
+
+    // The terms are cut once, when the search starts: a result opened after the word box was
+    // edited is marked with the terms searched for, not with the box's new text.
+    void resultsAreMarkedWithTheTermsSearchedFor() {
+        const SearchShape& s = kShapes[0];
+        const content::CategoryDescriptor& row = content::categories(s.section).front();
+        library_->writeArchive(row.archiveName(), content::contentPasswordRole(s.section),
+                               {{"Birinci", rtfText(QStringLiteral("vergi ve usul"))}});
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, s.section));
+        window->loadCategory(row);
+        auto* box = window->findChild<QComboBox*>(QString::fromLatin1(s.wordBox));
+        box->setEditText(QStringLiteral("  Vergi "));
+        window->findChild<QAction*>(QString::fromLatin1(s.searchItem))->trigger();
+        QTRY_VERIFY(!window->state().scanning());
+        QCOMPARE(window->state().searchTerms(), QStringList{"vergi"});
+
+        box->setEditText(QStringLiteral("usul"));
+        window->documentList().setCurrentRow(0);
+        window->openCurrentItem();
+        QCOMPARE(statusPanelText(window.get(), 4), QStringLiteral("1 eşleşme"));
+        QTextCursor marked(window->viewer().document());
+        marked.setPosition(1);
+        QCOMPARE(marked.charFormat().fontWeight(), int(QFont::Bold));
+        marked.setPosition(10);
+        QCOMPARE(marked.charFormat().fontWeight(), int(QFont::Normal));
     }
 
     // Nothing found: the list ends empty and both completion texts carry 0.
@@ -265,7 +312,7 @@ private slots:
             box->setEditText(QStringLiteral("vergi"));
             window->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->setChecked(true);
             window->documentList().setCurrentRow(0);
-            window->ListBox1Click();
+            window->openCurrentItem();
             QTest::keyClick(window.get(), Qt::Key_F4);
             QCOMPARE(statusPanelText(window.get(), 4), QStringLiteral("1 / 2 eşleşme"));
 

@@ -312,7 +312,7 @@ private slots:
         writeCategory(window, archive);
         openEditing(window, archive);
         window_->documentList().setCurrentRow(1);
-        window_->ListBox1Click();
+        window_->openCurrentItem();
         QCOMPARE(titleEdit()->text(), kTitles[1]);
         library_->dialogs.answer = UserDialogs::Answer::Yes;
         trigger(kNames[window].deleteButton);

@@ -101,7 +101,6 @@ private slots:
         window_->loadCategory(*content::categoryByArchive(Section::Tax, u"vukmd.dan"));
         const QStringList found{"Madde 1", "Madde 2", "Madde 4", "Madde 5"};
         window_->state().setTitles(found);
-        window_->documentList().showTitles(found);
         window_->documentList().setCurrentRow(0);
         setPair(0, "Kanun", "Yasa");
         const QByteArray before = content::test::readBytes(pathOf("vukmd.dan"));

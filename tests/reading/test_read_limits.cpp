@@ -283,7 +283,7 @@ private slots:
         }
         if (documentList(window.get())->count() > 1) {
             documentList(window.get())->setCurrentRow(1);
-            window->ListBox1Click();
+            window->openCurrentItem();
             QCOMPARE(viewerText(window.get()),
                      QStringLiteral("Belge %1 / %2").arg(kArchive, kNext));
         }

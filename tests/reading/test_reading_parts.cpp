@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(path.readIntoViewer(archive, "basla") == reading::ReadPath::Result::Loaded,
                  loaded);
         QCOMPARE(viewer.toPlainText().isEmpty(), !loaded);
-        QCOMPARE(path.ArchiveBusy(), 0);
+        QVERIFY(!path.isArchiveBusy());
     }
 
     // A read started while another one loads the viewer does nothing, and the outer read
@@ -72,18 +72,18 @@ private slots:
         reading::WindowState state;
         reading::ReadPath path(archive, library.settings(), content::Section::Tax, state, viewer);
         QList<reading::ReadPath::Result> nested;
-        QList<int> busyDuringLoad;
+        QList<bool> busyDuringLoad;
         connect(&viewer, &QTextEdit::textChanged, this, [&] {
-            busyDuringLoad << path.ArchiveBusy();
+            busyDuringLoad << path.isArchiveBusy();
             if (nested.isEmpty())
                 nested << path.readIntoViewer("dvmd.dan", "B");
         });
 
         QCOMPARE(path.readIntoViewer("dvmd.dan", "A"), reading::ReadPath::Result::Loaded);
         QCOMPARE(nested, QList<reading::ReadPath::Result>{reading::ReadPath::Result::Busy});
-        QVERIFY(busyDuringLoad.contains(1));
+        QVERIFY(busyDuringLoad.contains(true));
         QCOMPARE(viewer.toPlainText(), QStringLiteral("Belge dvmd.dan / A"));
-        QCOMPARE(path.ArchiveBusy(), 0);
+        QVERIFY(!path.isArchiveBusy());
     }
 
     // Heights are at least 34 pixels, more for a title that wraps, and measured again when

@@ -5,6 +5,7 @@
 #include "rtf/rtf_document.h"
 #include "rtf/writer/view_marks.h"
 #include "search/scan/highlight.h"
+#include "search/scan/search_terms.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -26,6 +27,11 @@ Q_DECLARE_METATYPE(HighlightHit)
 Q_DECLARE_METATYPE(Edit)
 
 namespace {
+
+// Marks the terms a search cuts from the word box's text.
+Hits highlightText(QTextDocument& document, const QString& searchText) {
+    return highlightTerms(document, SplitSearchTerms(searchText));
+}
 
 QTextCharFormat formatAt(QTextDocument& document, int position) {
     QTextCursor cursor(&document);
@@ -121,12 +127,12 @@ private slots:
         QFETCH(QString, search);
         QFETCH(Hits, hits);
         QTextDocument document(text);
-        QCOMPARE(highlightSearchText(document, search), hits);
+        QCOMPARE(highlightText(document, search), hits);
     }
 
     void colourPerTermAndLaterTermWins() {
         QTextDocument document(u"bir iki üç dört beş"_s);
-        highlightSearchText(document, u"bir+iki+üç+dört+ki"_s);
+        highlightText(document, u"bir+iki+üç+dört+ki"_s);
         const QList<std::pair<int, QColor>> expected = {{0, QColor(255, 0, 0)},
                                                         {4, QColor(0, 0, 255)},
                                                         {5, QColor(0, 128, 128)},
@@ -151,7 +157,7 @@ private slots:
         styled.setFontUnderline(true);
         styled.setFontStrikeOut(true);
         cursor.insertText(u"vergi dairesi"_s, styled);
-        highlightSearchText(document, u"vergi"_s);
+        highlightText(document, u"vergi"_s);
 
         const QTextCharFormat marked = formatAt(document, 2);
         QCOMPARE(marked.fontWeight(), int(QFont::Bold));
@@ -180,7 +186,7 @@ private slots:
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(u"son vergi"_s);
 
-        const Hits hits = highlightSearchText(document, u"vergi"_s);
+        const Hits hits = highlightText(document, u"vergi"_s);
         QCOMPARE(hits.size(), 4);
         QList<int> expected;
         for (const HighlightHit& hit : hits) {
@@ -204,7 +210,7 @@ private slots:
         document.documentLayout(); // contents changes are signalled only to a layout
         QSignalSpy changes(&document, &QTextDocument::contentsChange);
 
-        QCOMPARE(highlightSearchText(document, u"vergi+kdv"_s).size(), 2);
+        QCOMPARE(highlightText(document, u"vergi+kdv"_s).size(), 2);
         QCOMPARE(changes.size(), 1);
         QCOMPARE(document.isModified(), modified);
         QVERIFY(document.isUndoRedoEnabled());
@@ -215,13 +221,12 @@ private slots:
 
     void manyHitsAndLongTerms() {
         QTextDocument document(u"ab"_s.repeated(100'000));
-        QCOMPARE(highlightSearchText(document, u"a+b"_s).size(), 200'000);
+        QCOMPARE(highlightText(document, u"a+b"_s).size(), 200'000);
 
         QTextDocument runs(u"a"_s.repeated(200'000));
-        QCOMPARE(highlightSearchText(runs, u"a"_s.repeated(5'000) + u'b' + u"a"_s.repeated(4'999))
-                     .size(),
+        QCOMPARE(highlightText(runs, u"a"_s.repeated(5'000) + u'b' + u"a"_s.repeated(4'999)).size(),
                  0);
-        QCOMPARE(highlightSearchText(runs, u"a"_s.repeated(10'000)).size(), 20);
+        QCOMPARE(highlightText(runs, u"a"_s.repeated(10'000)).size(), 20);
     }
 
     // Marking then editing stores what the same edits store without marking: the marks are
@@ -267,7 +272,7 @@ private slots:
         QTextDocument marked;
         QVERIFY(pelvano::rtf::readDocument(kStyledRtf, unmarked));
         QVERIFY(pelvano::rtf::readDocument(kStyledRtf, marked));
-        QVERIFY(!highlightSearchText(marked, search).isEmpty());
+        QVERIFY(!highlightText(marked, search).isEmpty());
         QVERIFY(marked.toHtml() != unmarked.toHtml());
         edit(unmarked);
         edit(marked);

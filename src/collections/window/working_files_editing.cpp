@@ -28,7 +28,7 @@ void WorkingFilesWindow::openCurrentItem() {
 }
 
 void WorkingFilesWindow::openWorkingFile(const QString& title) {
-    if (!list_->titles().contains(title))
+    if (!state_->titles().contains(title))
         return;
     selectTitle(title);
     viewer_->clear();

@@ -143,8 +143,10 @@ QWidget* WorkingFilesWindow::buildReadingColumn(QWidget* parent) {
     return area;
 }
 
-// The fields display the state; nothing reads them back.
+// The list and fields display the state; nothing reads them back.
 void WorkingFilesWindow::showStateInFields() {
+    connect(state_, &reading::WindowState::titlesChanged, list_,
+            &reading::DocumentList::showTitles);
     connect(state_, &reading::WindowState::archiveNameChanged, archiveNameField_,
             &QLineEdit::setText);
     connect(state_, &reading::WindowState::currentTitleChanged, titleField_, &QLineEdit::setText);
@@ -164,7 +166,6 @@ void WorkingFilesWindow::showStartPage() {
 void WorkingFilesWindow::listWorkingFiles() {
     const QString archiveName = QString::fromLatin1(content::kWorkingFilesArchive);
     viewer_->clear();
-    list_->clearTitles();
     state_->showArchive(archiveName, nullptr);
     viewer_->setReadOnly(false);
     state_->setHeader(QStringLiteral("ÇALIŞMA DOSYALARI "));
@@ -174,7 +175,6 @@ void WorkingFilesWindow::listWorkingFiles() {
         return;
     }
     state_->setTitles(*names);
-    list_->showTitles(*names);
     list_->setCurrentRow(names->isEmpty() ? -1 : 0);
 }
 

@@ -41,9 +41,8 @@ const Relisting& relistingOf(Section section) {
 
 bool relistArchive(reading::WindowAccess& window, content::ContentArchive& archive,
                    const QString& archiveName, ListOrder order) {
-    window.documentList().clearTitles();
-    window.viewer().clear();
     window.state().setTitles({});
+    window.viewer().clear();
     if (!archive.openArchive(archiveName)) {
         window.dialogs().inform(window.widget(), QStringLiteral("Dosya silinmiş?"));
         return false;
@@ -51,7 +50,6 @@ bool relistArchive(reading::WindowAccess& window, content::ContentArchive& archi
     const content::CategoryListing listing =
         content::orderCategoryTitles(archive.listEntries(), order);
     window.state().setTitles(listing.titles);
-    window.documentList().showTitles(listing.titles);
     window.documentList().setCurrentRow(listing.openedRow);
     return true;
 }

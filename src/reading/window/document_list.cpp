@@ -46,10 +46,6 @@ std::vector<int> DocumentList::measureHeights(const QStringList& titles) const {
     return heights;
 }
 
-void DocumentList::clearTitles() {
-    model_->clear();
-}
-
 QStringList DocumentList::titles() const {
     return model_->titles();
 }

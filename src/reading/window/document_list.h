@@ -13,7 +13,8 @@ class DocumentListModel;
 class TitleWrap;
 
 // The document list: the titles of one category, owner-drawn with word-wrapped titles,
-// several items selectable, the current item being the one that is opened.
+// several items selectable, the current item being the one that is opened. A window shows
+// its state's titles here by connecting WindowState::titlesChanged to showTitles.
 class DocumentList final : public QListView {
     Q_OBJECT
 public:
@@ -25,7 +26,6 @@ public:
     // Replaces the list with these titles in this order, measuring each item's height at the
     // width it is drawn at.
     void showTitles(const QStringList& titles);
-    void clearTitles();
     QStringList titles() const;
     int count() const;
 

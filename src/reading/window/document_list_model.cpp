@@ -12,10 +12,6 @@ void DocumentListModel::setTitles(QStringList titles, std::vector<int> heights) 
     endResetModel();
 }
 
-void DocumentListModel::clear() {
-    setTitles({}, {});
-}
-
 void DocumentListModel::setHeights(std::vector<int> heights) {
     Q_ASSERT(static_cast<size_t>(titles_.size()) == heights.size());
     heights_ = std::move(heights);

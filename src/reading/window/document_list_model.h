@@ -17,7 +17,6 @@ public:
 
     // heights holds one height per title.
     void setTitles(QStringList titles, std::vector<int> heights);
-    void clear();
     // The same titles measured again: one height per title.
     void setHeights(std::vector<int> heights);
     const QStringList& titles() const { return titles_; }

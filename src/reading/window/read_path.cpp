@@ -21,8 +21,8 @@ ReadPath::ReadPath(content::ContentArchive& archive, const content::InstallSetti
                    content::Section section, WindowState& state, DocumentViewer& viewer)
     : archive_(archive), settings_(settings), section_(section), state_(state), viewer_(viewer) {}
 
-int ReadPath::ArchiveBusy() const {
-    return state_.busy() ? 1 : 0;
+bool ReadPath::isArchiveBusy() const {
+    return state_.busy();
 }
 
 ReadPath::Result ReadPath::readIntoViewer(const QString& archiveName, const QString& title,

@@ -65,8 +65,8 @@ public:
     Result readIntoViewer(const QString& archiveName, const QString& title,
                           const DocumentPreparer& prepare = {});
 
-    // 1 while an entry is being read into the viewer, else 0.
-    int ArchiveBusy() const;
+    // An entry is being read into the viewer.
+    bool isArchiveBusy() const;
 
 private:
     content::ContentArchive& archive_;

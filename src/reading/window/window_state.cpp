@@ -3,7 +3,7 @@
 namespace pelvano::reading {
 
 void WindowState::showArchive(const QString& archiveName, const content::CategoryDescriptor* row) {
-    titles_.clear();
+    setTitles({});
     setArchiveName(archiveName);
     row_ = row;
 }
@@ -27,8 +27,12 @@ void WindowState::setHeader(const QString& header) {
     emit headerChanged(header_);
 }
 
+// Listed again even when equal: a list shown anew starts with no item current.
 void WindowState::setTitles(const QStringList& titles) {
+    if (titles_.isEmpty() && titles.isEmpty())
+        return;
     titles_ = titles;
+    emit titlesChanged(titles_);
 }
 
 void WindowState::setCurrentTitle(const QString& title) {
@@ -36,6 +40,35 @@ void WindowState::setCurrentTitle(const QString& title) {
         return;
     currentTitle_ = title;
     emit currentTitleChanged(currentTitle_);
+}
+
+void WindowState::setSearch(const QString& text, const QStringList& terms) {
+    searchText_ = text;
+    if (searchTerms_ == terms)
+        return;
+    searchTerms_ = terms;
+    emit searchChanged(searchTerms_);
+}
+
+void WindowState::setMatchAny(bool matchAny) {
+    if (matchAny_ == matchAny)
+        return;
+    matchAny_ = matchAny;
+    emit matchAnyChanged(matchAny_);
+}
+
+void WindowState::setMarkingTerms(bool marking) {
+    if (markingTerms_ == marking)
+        return;
+    markingTerms_ = marking;
+    emit markingTermsChanged(marking);
+}
+
+void WindowState::setBusy(bool busy) {
+    if (busy_ == busy)
+        return;
+    busy_ = busy;
+    emit busyChanged(busy_);
 }
 
 void WindowState::setScanning(bool scanning) {

@@ -125,8 +125,4 @@ QList<HighlightHit> highlightTerms(QTextDocument& document, const QStringList& t
     return hits;
 }
 
-QList<HighlightHit> highlightSearchText(QTextDocument& document, QStringView searchText) {
-    return highlightTerms(document, splitSearchTerms(searchText));
-}
-
 } // namespace pelvano::search

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QStringList>
-#include <QStringView>
 
 class QTextDocument;
 
@@ -26,8 +25,5 @@ struct HighlightHit {
 // clears any history the document had) and leave the modified flag as it was. Returns the
 // marked occurrences in document order, by position and then by term.
 QList<HighlightHit> highlightTerms(QTextDocument& document, const QStringList& terms);
-
-// highlightTerms with the terms splitSearchTerms cuts from the search box text.
-QList<HighlightHit> highlightSearchText(QTextDocument& document, QStringView searchText);
 
 } // namespace pelvano::search
