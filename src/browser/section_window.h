@@ -11,10 +11,13 @@
 
 #include <memory>
 
+class QFrame;
+
 namespace pelvano::reading {
 class CommandBinder;
 class DocumentList;
 class DocumentViewer;
+class FormatBar;
 class PanelStatusBar;
 class WindowState;
 } // namespace pelvano::reading
@@ -30,6 +33,7 @@ class MaintenanceToolBar;
 class ReadingArea;
 class SearchBar;
 class SectionFavourites;
+class SectionWindowParts;
 class HitNavigator;
 class SearchHistoryBox;
 class TopBar;
@@ -66,6 +70,7 @@ public:
     dialogs::UserDialogs& dialogs() override { return *context_.dialogs; }
     void openCurrentItem() override { ListBox1Click(); }
     QWidget* widget() override { return this; }
+    reading::ColourTargets colourTargets() override;
 
 signals:
     // The window has left the screen (its closing work is done); it is deleted later.
@@ -79,6 +84,7 @@ private:
     void addOwnCommands();
     void showStateInFields();
     void buildSearch();
+    void installFeatureParts();
     void runCreationSteps();
     void navigate(content::NavigationAction action, content::Section target);
     void clearSearchHistory();
@@ -99,9 +105,12 @@ private:
     WindowSearch* search_ = nullptr;
     HitNavigator* hits_ = nullptr;
     MaintenanceToolBar* maintenance_ = nullptr;
+    reading::FormatBar* formatBar_ = nullptr;
+    QFrame* strip_ = nullptr;
     ReadingArea* readingArea_ = nullptr;
     reading::PanelStatusBar* statusBar_ = nullptr;
     std::unique_ptr<SectionFavourites> favourites_;
+    std::unique_ptr<SectionWindowParts> parts_;
 };
 
 } // namespace pelvano::browser

@@ -33,10 +33,10 @@ struct DialogButton {
 };
 
 const DialogButton kButtons[] = {
-    {"BitBtn2", "Default", QStyle::SP_BrowserReload, &SettingsDialog::BitBtn2Click},
-    {"BitBtn3", "Yükle", QStyle::SP_DialogOpenButton, &SettingsDialog::BitBtn3Click},
-    {"BitBtn1", "Sakla", QStyle::SP_DialogSaveButton, &SettingsDialog::BitBtn1Click},
-    {"BitBtn33", "Tamam", QStyle::SP_DialogOkButton, &SettingsDialog::BitBtn33Click},
+    {"BitBtn2", "Default", QStyle::SP_BrowserReload, &SettingsDialog::restoreDesignColours},
+    {"BitBtn3", "Yükle", QStyle::SP_DialogOpenButton, &SettingsDialog::reloadFromFile},
+    {"BitBtn1", "Sakla", QStyle::SP_DialogSaveButton, &SettingsDialog::saveToFile},
+    {"BitBtn33", "Tamam", QStyle::SP_DialogOkButton, &SettingsDialog::applyAndClose},
 };
 
 QLabel* boldLabel(const char* caption, QPoint at, QWidget* parent) {
@@ -52,7 +52,7 @@ QLabel* boldLabel(const char* caption, QPoint at, QWidget* parent) {
 } // namespace
 
 SettingsDialog::SettingsDialog(const QString& programFolder, dialogs::UserDialogs& dialogs,
-                               ColourTargets targets, ColourChooser chooser, QWidget* parent)
+                               WindowColourTargets targets, ColourChooser chooser, QWidget* parent)
     : QDialog(parent), path_(AppearanceSettings::filePath(programFolder)), dialogs_(dialogs),
       targets_(std::move(targets)) {
     setObjectName(QStringLiteral("TayarF"));
@@ -122,23 +122,23 @@ void SettingsDialog::showFor(content::Section section) {
 }
 
 void SettingsDialog::ApplySectionColours(content::Section section) {
-    QWidget* window = targets_.openWindow ? targets_.openWindow(section) : nullptr;
-    if (window && targets_.controls)
-        settings::ApplySectionColours(*window, section, targets_.controls(section), colours_);
+    if (const std::optional<reading::ColourTargets> targets =
+            targets_ ? targets_(section) : std::nullopt)
+        applySectionColours(section, *targets, colours_);
 }
 
-void SettingsDialog::BitBtn2Click() {
+void SettingsDialog::restoreDesignColours() {
     colours_.resetToDefaults();
     showValues();
     applyToSettingsSection();
 }
 
-void SettingsDialog::BitBtn3Click() {
+void SettingsDialog::reloadFromFile() {
     colours_.load(path_);
     showValues();
 }
 
-void SettingsDialog::BitBtn1Click() {
+void SettingsDialog::saveToFile() {
     if (!colours_.save(path_)) {
         dialogs_.inform(this, unableToWriteText(path_));
         return;
@@ -146,7 +146,7 @@ void SettingsDialog::BitBtn1Click() {
     applyToSettingsSection();
 }
 
-void SettingsDialog::BitBtn33Click() {
+void SettingsDialog::applyAndClose() {
     applyToSettingsSection();
     settingsSection_.reset();
     hide();

@@ -57,6 +57,8 @@ public:
     dialogs::UserDialogs& dialogs() override { return *context_.dialogs; }
     void openCurrentItem() override { ListBox1Click(); }
     QWidget* widget() override { return this; }
+    // The viewer and the list take the shared colours; the window has no colours of its own.
+    reading::ColourTargets colourTargets() override;
 
 signals:
     // The window has left the screen; it is deleted later.
