@@ -1,14 +1,12 @@
 #include "program.h"
 
 #include "about_box.h"
-#include "browser/section_profile.h"
 #include "content/install/program_folder.h"
 #include "launcher.h"
 #include "log.h"
 #include "maintenance/window/editor_commands.h"
+#include "maintenance/window/replace_feature.h"
 #include "maintenance/window/replace_list_dialog.h"
-#include "maintenance/window/replace_list_runner.h"
-#include "maintenance/window/window_replace_run.h"
 #include "output/mail/mail_client.h"
 #include "output/window/output_commands.h"
 #include "reading/window/window_access.h"
@@ -16,19 +14,8 @@
 #include "shell.h"
 #include "single_instance.h"
 #include "startup_messages.h"
-#include "window_replace_runs.h"
 
 namespace pelvano::app {
-
-namespace {
-
-std::span<const settings::ColourTarget> colourTargets(content::Section section) {
-    if (section == content::Section::WorkingFiles)
-        return settings::kWorkingFilesColourTargets;
-    return browser::sectionProfile(section).colours;
-}
-
-} // namespace
 
 Program::Program(dialogs::UserDialogs& dialogs, SectionWindowFactory& windows)
     : dialogs_(dialogs), windows_(windows) {}
@@ -62,17 +49,18 @@ std::optional<int> Program::start(const QStringList& arguments, const QString& e
 
     settingsDialog_ = std::make_unique<settings::SettingsDialog>(
         programFolder_, dialogs_,
-        settings::ColourTargets{.openWindow =
-                                    [this](content::Section section) {
-                                        return shell_ ? shell_->openWindow(section) : nullptr;
-                                    },
-                                .controls = colourTargets});
+        [this](content::Section section) -> std::optional<reading::ColourTargets> {
+            auto* window = dynamic_cast<reading::WindowAccess*>(shell_ ? shell_->openWindow(section)
+                                                                       : nullptr);
+            return window ? std::optional(window->colourTargets()) : std::nullopt;
+        });
     commandHandlers_.add(reading::WindowCommand::Settings, [this](reading::WindowAccess& window) {
         shell_->showSettings(window.section());
     });
-    listRunner_ = std::make_unique<maintenance::WindowListRunner>(
-        [this](content::Section section) { return replaceRun(section); });
-    replaceListDialog_ = std::make_unique<maintenance::ReplaceListDialog>(dialogs_, *listRunner_);
+    replace_ = std::make_unique<maintenance::ReplaceFeature>(
+        maintenance::RunSettings{programFolder_, &*settings_});
+    replace_->addTo(commandHandlers_);
+    replaceListDialog_ = std::make_unique<maintenance::ReplaceListDialog>(dialogs_, *replace_);
     commandHandlers_.add(
         reading::WindowCommand::ReplaceList,
         [this](reading::WindowAccess& window) { replaceListDialog_->showFor(window.section()); });
@@ -81,9 +69,6 @@ std::optional<int> Program::start(const QStringList& arguments, const QString& e
         commandHandlers_,
         {.settings = &*settings_, .mail = mail_.get(), .openHelp = [this] { shell_->openHelp(); }});
     maintenance::addEditorCommands(commandHandlers_, programFolder_, *settings_);
-    addReplaceCommands(
-        commandHandlers_, {programFolder_, &*settings_},
-        [this](content::Section section) -> qint32& { return shell_->replaceCounter(section); });
 
     reading::SectionContext context{programFolder_, &*settings_, nullptr, &dialogs_};
     context.commands = &commandHandlers_;
@@ -92,13 +77,6 @@ std::optional<int> Program::start(const QStringList& arguments, const QString& e
     shell_->setAppearance(settingsDialog_.get());
     launcher_->show();
     return std::nullopt;
-}
-
-maintenance::WindowReplaceRun* Program::replaceRun(content::Section section) const {
-    QWidget* window = shell_ ? shell_->openWindow(section) : nullptr;
-    return window ? replaceRunOf(window, {programFolder_, &*settings_},
-                                 shell_->replaceCounter(section))
-                  : nullptr;
 }
 
 } // namespace pelvano::app

@@ -15,9 +15,8 @@ class UserDialogs;
 }
 
 namespace pelvano::maintenance {
+class ReplaceFeature;
 class ReplaceListDialog;
-class WindowListRunner;
-class WindowReplaceRun;
 } // namespace pelvano::maintenance
 
 namespace pelvano::output {
@@ -54,8 +53,6 @@ public:
     Shell* shell() const { return shell_.get(); }
     settings::SettingsDialog* settingsDialog() const { return settingsDialog_.get(); }
     maintenance::ReplaceListDialog* replaceListDialog() const { return replaceListDialog_.get(); }
-    // The bulk replacement run of the section's window; null while that window is not open.
-    maintenance::WindowReplaceRun* replaceRun(content::Section section) const;
 
 private:
     dialogs::UserDialogs& dialogs_;
@@ -71,8 +68,8 @@ private:
     // Keeps the mails' attachments until the program ends.
     std::unique_ptr<output::MailClient> mail_;
     std::unique_ptr<settings::SettingsDialog> settingsDialog_;
-    // The replacement list, run in the open window of the section that last showed it.
-    std::unique_ptr<maintenance::WindowListRunner> listRunner_;
+    // The bulk replacement; its list runs in the open window of the section that last showed it.
+    std::unique_ptr<maintenance::ReplaceFeature> replace_;
     std::unique_ptr<maintenance::ReplaceListDialog> replaceListDialog_;
     std::unique_ptr<Shell> shell_;
 };

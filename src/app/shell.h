@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -53,10 +52,6 @@ public:
     QWidget* sectionWindow() const { return current_; }
     // The window of the section if it is the one on the screen, else null.
     QWidget* openWindow(content::Section section) const;
-    // The section's replacement counter: zero at start, kept while windows come and go.
-    qint32& replaceCounter(content::Section section) {
-        return replaceCounters_[std::size_t(section)];
-    }
 
 private:
     void run(const LauncherCommand& command);
@@ -72,7 +67,6 @@ private:
     reading::SectionContext context_;
     // The editors' marks outlive every window of the run.
     reading::EditorMarks editorMarks_;
-    std::array<qint32, 5> replaceCounters_{}; // indexed by content::Section
     QPointer<QWidget> current_;
     content::Section currentSection_ = content::Section::Tax;
     quint64 currentOpening_ = 0;

@@ -4,12 +4,8 @@
 #include "reading/window/command_binder.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QToolButton>
 
@@ -20,10 +16,6 @@ namespace {
 
 constexpr int kArchiveFieldWidth = 120;
 constexpr int kTitleFieldWidth = 240;
-constexpr int kReplaceFieldWidth = 120;
-constexpr int kRunProgressWidth = 160;
-// Room for the counter's text at seven digits, so that counting does not reflow the bar.
-constexpr const char* kWidestCounter = "Bulunan:0000000";
 
 QLineEdit* makeField(QWidget* parent, const QString& name, int width) {
     auto* field = new QLineEdit(parent);
@@ -38,19 +30,6 @@ QAction* findAction(const QList<QObject*>& made, const char* name) {
             return qobject_cast<QAction*>(object);
     }
     return nullptr;
-}
-
-// A flat text button showing the command's action, as a tool bar shows one; null when the
-// window has no such command.
-QToolButton* commandButton(const QList<QObject*>& made, const char* name, QWidget* parent) {
-    QAction* action = findAction(made, name);
-    if (action == nullptr)
-        return nullptr;
-    auto* button = new QToolButton(parent);
-    button->setDefaultAction(action);
-    button->setAutoRaise(true);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return button;
 }
 
 void addHiddenItem(QWidget* box, const HiddenItem& item, std::function<void()> run) {
@@ -82,75 +61,65 @@ MaintenanceToolBar::MaintenanceToolBar(const ControlNames& names,
     rowLayout_->setSpacing(8);
     // The commands' actions belong to the rows, which show them as buttons: the tool bar's
     // own layout would put them on one line and hide what does not fit behind "»".
-    const QList<QObject*> made = commands.addAll(reading::CommandPlace::MaintenanceBar, rows_);
+    commandControls_ = commands.addAll(reading::CommandPlace::MaintenanceBar, rows_);
 
-    runPanel_ = addRunPanel();
     archiveNameField_ = makeField(rows_, QStringLiteral("Edit2"), kArchiveFieldWidth);
     archiveNameField_->setEnabled(false);
     titleField_ = makeField(rows_, QString::fromUtf8(names.titleField), kTitleFieldWidth);
     titleField_->setEnabled(false);
-    findField_ = makeField(rows_, QString::fromUtf8(names.findField), kReplaceFieldWidth);
-    replacementField_ =
-        makeField(rows_, QString::fromUtf8(names.replacementField), kReplaceFieldWidth);
-    textOnlyBox_ = new QCheckBox(QStringLiteral("Sadece Kelime"), rows_);
-    textOnlyBox_->setObjectName(QStringLiteral("CheckBox4"));
-    counterLabel_ = new QLabel(QStringLiteral("Sayı"), rows_);
-    counterLabel_->setObjectName(QStringLiteral("Label2"));
-    counterLabel_->setMinimumWidth(
-        counterLabel_->fontMetrics().horizontalAdvance(QLatin1String(kWidestCounter)));
 
-    // Left to right: the entry's fields and commands, the replacement's, the picture.
-    addGroup({archiveNameField_, titleField_, commandButton(made, "JvgBitBtn1", rows_),
-              commandButton(made, names.deleteButton, rows_)});
-    addGroup({findField_, replacementField_, commandButton(made, "JvgBitBtn3", rows_), textOnlyBox_,
-              commandButton(made, "JvgBitBtn4", rows_), commandButton(made, "JvgBitBtn5", rows_),
-              counterLabel_});
-    addGroup({commandButton(made, "BitBtn1", rows_)});
-    // Tab walks the controls as they stand, not in the order they were made.
-    for (std::size_t i = 1; i < controls_.size(); ++i)
-        setTabOrder(controls_[i - 1], controls_[i]);
+    // The entry's fields and commands, then the picture; the features' groups come between.
+    insertGroup(0, {archiveNameField_, titleField_, commandButton("JvgBitBtn1"),
+                    commandButton(names.deleteButton)});
+    insertGroup(1, {commandButton("BitBtn1")});
     hide();
 }
 
-// A group wraps onto the next row as a whole; null controls (commands the window lacks)
-// are left out.
-QWidget* MaintenanceToolBar::addGroup(const std::vector<QWidget*>& controls) {
+QToolButton* MaintenanceToolBar::commandButton(const char* actionName) {
+    QAction* action = findAction(commandControls_, actionName);
+    if (action == nullptr)
+        return nullptr;
+    auto* button = new QToolButton(rows_);
+    button->setDefaultAction(action);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+void MaintenanceToolBar::addGroup(const std::vector<QWidget*>& controls) {
+    insertGroup(groups_.size() - 1, controls);
+}
+
+void MaintenanceToolBar::addPanel(QWidget* panel) {
+    panel->setParent(rows_);
+    rowLayout_->insertWidget(panelCount_++, panel);
+}
+
+// A group wraps onto the next row as a whole.
+void MaintenanceToolBar::insertGroup(std::size_t index, const std::vector<QWidget*>& controls) {
     auto* group = new QWidget(rows_);
     QHBoxLayout* row = groupRow(group);
+    std::vector<QWidget*> kept;
     for (QWidget* control : controls) {
         if (control == nullptr)
             continue;
         control->setParent(group);
         row->addWidget(control);
-        controls_.push_back(control);
+        kept.push_back(control);
     }
-    rowLayout_->addWidget(group);
-    return group;
+    rowLayout_->insertWidget(panelCount_ + int(index), group);
+    groups_.insert(groups_.begin() + std::ptrdiff_t(index), std::move(kept));
+    // Tab walks the controls as they stand, not in the order they were made.
+    const std::vector<QWidget*> all = groupControls();
+    for (std::size_t i = 1; i < all.size(); ++i)
+        setTabOrder(all[i - 1], all[i]);
 }
 
-// First on the bar; it takes no room until a run shows it.
-QWidget* MaintenanceToolBar::addRunPanel() {
-    auto* panel = new QWidget(rows_);
-    QHBoxLayout* row = groupRow(panel);
-    runProgress_ = new QProgressBar(panel);
-    runProgress_->setObjectName(QStringLiteral("runProgress"));
-    runProgress_->setFixedWidth(kRunProgressWidth);
-    auto* stop = new QPushButton(QStringLiteral("Durdur"), panel);
-    stop->setObjectName(QStringLiteral("runStop"));
-    runStopButton_ = stop;
-    row->addWidget(runProgress_);
-    row->addWidget(runStopButton_);
-    panel->hide();
-    rowLayout_->addWidget(panel);
-    return panel;
-}
-
-void MaintenanceToolBar::showRunProgress(bool shown) {
-    runPanel_->setVisible(shown);
-}
-
-std::vector<QWidget*> MaintenanceToolBar::controlsBesideRun() const {
-    return controls_;
+std::vector<QWidget*> MaintenanceToolBar::groupControls() const {
+    std::vector<QWidget*> all;
+    for (const std::vector<QWidget*>& group : groups_)
+        all.insert(all.end(), group.begin(), group.end());
+    return all;
 }
 
 QAbstractButton* MaintenanceToolBar::buttonFor(const QAction* action) const {

@@ -8,10 +8,9 @@
 #include <vector>
 
 class QAbstractButton;
-class QCheckBox;
-class QLabel;
+class QAction;
 class QLineEdit;
-class QProgressBar;
+class QToolButton;
 
 namespace pelvano::reading {
 class CommandBinder;
@@ -23,9 +22,10 @@ class WrappingRowLayout;
 
 // The editors' tool bar, hidden from readers. It shows the window's archive-name field and
 // title field (the archive on screen and the document last opened), the editors' commands
-// of the window's table and the replacement's fields, in the window's order. Its controls
-// come in groups that wrap onto a further row where the window is too narrow for one, so
-// that every command and the counter stay in sight.
+// of the window's table, and the groups and panels the features put in, in the window's
+// order: the features' panels first, then the entry's group, the features' groups and the
+// picture's. Groups wrap onto a further row where the window is too narrow for one, so that
+// every command stays in sight.
 class MaintenanceToolBar final : public QToolBar {
     Q_OBJECT
 public:
@@ -36,16 +36,16 @@ public:
 
     QLineEdit* archiveNameField() const { return archiveNameField_; }
     QLineEdit* titleField() const { return titleField_; }
-    QLineEdit* findField() const { return findField_; }
-    QLineEdit* replacementField() const { return replacementField_; }
-    QCheckBox* textOnlyBox() const { return textOnlyBox_; }
-    QLabel* counterLabel() const { return counterLabel_; }
-    // A replacement run's progress and "Durdur", shown only while a run works.
-    QProgressBar* runProgress() const { return runProgress_; }
-    QAbstractButton* runStopButton() const { return runStopButton_; }
-    void showRunProgress(bool shown);
-    // Every control of the bar but the run's progress and "Durdur".
-    std::vector<QWidget*> controlsBesideRun() const;
+    // A flat button showing the bar's command of that action name, for a group; null when
+    // the window has no such command.
+    QToolButton* commandButton(const char* actionName);
+    // A group after the entry's and the features' groups before it, ahead of the picture's.
+    // Null controls are left out.
+    void addGroup(const std::vector<QWidget*>& controls);
+    // A panel after the panels before it, ahead of every group.
+    void addPanel(QWidget* panel);
+    // Every control of the bar's groups, in their order; the panels are not among them.
+    std::vector<QWidget*> groupControls() const;
     // The button that shows one of the bar's commands; null for any other action.
     QAbstractButton* buttonFor(const QAction* action) const;
 
@@ -70,22 +70,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* addGroup(const std::vector<QWidget*>& controls);
-    QWidget* addRunPanel();
+    void insertGroup(std::size_t index, const std::vector<QWidget*>& controls);
     QMargins rowMargins() const;
 
     QWidget* rows_;
     WrappingRowLayout* rowLayout_;
+    QList<QObject*> commandControls_;
     QLineEdit* archiveNameField_;
     QLineEdit* titleField_;
-    QLineEdit* findField_;
-    QLineEdit* replacementField_;
-    QCheckBox* textOnlyBox_;
-    QLabel* counterLabel_;
-    QWidget* runPanel_;
-    QProgressBar* runProgress_;
-    QAbstractButton* runStopButton_;
-    std::vector<QWidget*> controls_;
+    int panelCount_ = 0;
+    // The controls of each group, in the bar's order.
+    std::vector<std::vector<QWidget*>> groups_;
     reading::EditorMarks::Marks ownMarks_;
 };
 

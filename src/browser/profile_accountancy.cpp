@@ -11,7 +11,6 @@ constexpr MenuCommand kHelpItems[] = {
     {"Yardım", NavigationAction::OpenHelp},
     {"Hakkında", NavigationAction::ShowAbout},
 };
-constexpr auto kColours = parts::sideWindowColours("TForm9", "StaticText1", "StaticText3");
 } // namespace
 
 const SectionProfile kAccountancy{
@@ -25,8 +24,6 @@ const SectionProfile kAccountancy{
         .searchButton = "JvSpeedButton1",
         .listHeader = "StaticText3",
         .titleField = "Edit3",
-        .findField = "Edit7",
-        .replacementField = "Edit8",
     }),
     .menus =
         {
@@ -61,7 +58,6 @@ const SectionProfile kAccountancy{
                .findWholeWords = false,
                .hasFindCommand = true,
                .hasPasteCommand = false},
-    .colours = kColours,
     .editorKeys = parts::editorKeys("A21"),
 };
 

@@ -6,9 +6,7 @@ using content::NavigationAction;
 using content::Section;
 using parts::switchTo;
 
-namespace {
-constexpr auto kColours = parts::sideWindowColours("TForm3", "StaticText3", "StaticText1");
-} // namespace
+namespace {} // namespace
 
 const SectionProfile kCompanyLaw{
     .section = Section::CompanyLaw,
@@ -21,8 +19,6 @@ const SectionProfile kCompanyLaw{
         .searchButton = "tfXPButton19",
         .listHeader = "StaticText1",
         .titleField = "Edit6",
-        .findField = "Edit5",
-        .replacementField = "Edit7",
     }),
     .menus =
         {
@@ -56,7 +52,6 @@ const SectionProfile kCompanyLaw{
     .searchStoppedText = "Arama durduruldu (%1 kayıt bulundu, liste eksik).",
     .unticksActiveOnLoad = true,
     .viewer = parts::kReadOnlyViewer,
-    .colours = kColours,
     .editorKeys = parts::editorKeys("A21"),
 };
 

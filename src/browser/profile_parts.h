@@ -38,8 +38,6 @@ struct SideWindowNames {
     const char* searchButton;
     const char* listHeader;
     const char* titleField;
-    const char* findField;
-    const char* replacementField;
 };
 
 constexpr ControlNames sideWindowNames(const SideWindowNames& own) {
@@ -57,32 +55,9 @@ constexpr ControlNames sideWindowNames(const SideWindowNames& own) {
         .listHeader = own.listHeader,
         .maintenanceToolBar = "ToolBar4",
         .titleField = own.titleField,
-        .findField = own.findField,
-        .replacementField = own.replacementField,
         .deleteButton = "tfXPButton22",
         .removeAllFavourites = "mPoplerKaytlarSil1",
     };
-}
-
-// The colour table of those three windows, which differ in the window and in which label
-// prompts for search words and which shows the document title.
-constexpr std::array<settings::ColourTarget, 12>
-sideWindowColours(const char* window, const char* searchPrompt, const char* documentTitle) {
-    using enum settings::ColourRole;
-    return {{
-        {Viewer, "RichEdit1"},
-        {Tree, "TreeView1"},
-        {List, "ListBox1"},
-        {Bar, "JvXPContainer1"},
-        {Bar, "JvXPContainer4"},
-        {Bar, "FormatBar"},
-        {Bar, "JvXPContainer3"},
-        {Bar, searchPrompt},
-        {Title, "JvXPContainer2"},
-        {Title, "JvXPContainer5"},
-        {Title, documentTitle},
-        {Background, window},
-    }};
 }
 
 } // namespace pelvano::browser::parts

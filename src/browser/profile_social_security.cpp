@@ -5,9 +5,7 @@ namespace pelvano::browser::profiles {
 using content::Section;
 using parts::switchTo;
 
-namespace {
-constexpr auto kColours = parts::sideWindowColours("TForm4", "StaticText3", "StaticText1");
-} // namespace
+namespace {} // namespace
 
 const SectionProfile kSocialSecurity{
     .section = Section::SocialSecurity,
@@ -20,8 +18,6 @@ const SectionProfile kSocialSecurity{
         .searchButton = "tfXPButton19",
         .listHeader = "StaticText1",
         .titleField = "Edit6",
-        .findField = "Edit5",
-        .replacementField = "Edit7",
     }),
     .menus =
         {
@@ -54,7 +50,6 @@ const SectionProfile kSocialSecurity{
     .searchStoppedText = "Arama durduruldu (%1 kayıt bulundu, liste eksik).",
     .unticksActiveOnLoad = false,
     .viewer = parts::kReadOnlyViewer,
-    .colours = kColours,
     .editorKeys = parts::editorKeys("A21"),
 };
 

@@ -5,16 +5,6 @@ namespace pelvano::browser::profiles {
 using content::Section;
 using parts::switchTo;
 
-namespace {
-using enum settings::ColourRole;
-constexpr settings::ColourTarget kColours[] = {
-    {Viewer, "RichEdit1"},     {Tree, "TreeView1"},     {List, "ListBox1"},
-    {Bar, "JvXPContainer1"},   {Bar, "JvXPContainer4"}, {Bar, "FormatBar"},
-    {Bar, "JvXPContainer5"},   {Bar, "StaticText2"},    {Title, "JvXPContainer6"},
-    {Title, "JvXPContainer2"}, {Title, "StaticText1"},  {Background, "TForm1"},
-};
-} // namespace
-
 const SectionProfile kTax{
     .section = Section::Tax,
     .caption = "Nivora Pelvano - Vergi Mevzuatı",
@@ -35,8 +25,6 @@ const SectionProfile kTax{
             .listHeader = "StaticText1",
             .maintenanceToolBar = "ToolBar3",
             .titleField = "Edit4",
-            .findField = "Edit5",
-            .replacementField = "Edit6",
             .deleteButton = "JvgBitBtn2",
             .removeAllFavourites = "amamnSil1",
         },
@@ -73,7 +61,6 @@ const SectionProfile kTax{
                .findWholeWords = true,
                .hasFindCommand = true,
                .hasPasteCommand = true},
-    .colours = kColours,
     .editorKeys = parts::editorKeys("Ac2"),
 };
 

@@ -16,6 +16,7 @@ ReadingArea::ReadingArea(const SectionProfile& profile, const reading::CommandBi
     setObjectName(QString::fromUtf8(profile.names.viewerFrame));
 
     auto* headerBar = new QFrame(this);
+    headerBar_ = headerBar;
     headerBar->setObjectName(QString::fromUtf8(profile.names.headerBar));
     headerBar->setFrameShape(QFrame::StyledPanel);
     auto* headerRow = new QHBoxLayout(headerBar);

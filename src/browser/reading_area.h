@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QFrame;
 class QLabel;
 
 namespace pelvano::reading {
@@ -28,12 +29,15 @@ public:
     ReadingArea& operator=(const ReadingArea&) = delete;
 
     QLabel* listHeader() const { return listHeader_; }
+    // The bar holding the list header.
+    QFrame* headerBar() const { return headerBar_; }
     // Puts a panel between the header bar and the viewer (the search's progress).
     void addPanelAboveViewer(QWidget* panel);
     // Null where the window has none.
     collections::WorkingFilesStore* workingFilesStore() const { return store_; }
 
 private:
+    QFrame* headerBar_;
     QLabel* listHeader_;
     collections::WorkingFilesStore* store_ = nullptr;
 };

@@ -56,6 +56,7 @@ SearchBar::SearchBar(const ControlNames& names, const reading::CommandBinder& co
 
     // On a narrow screen the label wraps onto the second row, then is cut.
     auto* label = new QLabel(QStringLiteral("Arama İçin Kelime Girişlerinizi Yapınız!!"), this);
+    prompt_ = label;
     label->setObjectName(QString::fromUtf8(names.searchLabel));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setWordWrap(true);

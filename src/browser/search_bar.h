@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QMenu;
 
 namespace pelvano::reading {
@@ -30,8 +31,11 @@ public:
     QComboBox* wordBox() const { return wordBox_; }
     // The search button's drop-down (PopupMenu2).
     QMenu* searchMenu() const { return searchMenu_; }
+    // The prompt for the search words.
+    QLabel* prompt() const { return prompt_; }
 
 private:
+    QLabel* prompt_;
     QComboBox* wordBox_;
     QCheckBox* activeBox_;
     QCheckBox* orBox_;

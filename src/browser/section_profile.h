@@ -3,7 +3,6 @@
 #include "content/catalogue/catalogue.h"
 #include "content/catalogue/section.h"
 #include "reading/viewer/document_viewer.h"
-#include "settings/colour_roles.h"
 
 #include <array>
 #include <span>
@@ -45,8 +44,6 @@ struct ControlNames {
     const char* listHeader;
     const char* maintenanceToolBar;
     const char* titleField;
-    const char* findField;        // the replacement's find text
-    const char* replacementField; // and its replacement
     const char* deleteButton;
     const char* removeAllFavourites;
 };
@@ -115,8 +112,6 @@ struct SectionProfile {
     // Category loads and tree clicks untick "Aktif" first.
     bool unticksActiveOnLoad;
     reading::ViewerOptions viewer;
-    // Which controls take which appearance colour.
-    std::span<const settings::ColourTarget> colours;
     EditorKeys editorKeys;
 };
 

@@ -11,6 +11,7 @@
 #include "browser/section_favourites.h"
 #include "browser/section_menus.h"
 #include "browser/section_profile.h"
+#include "browser/section_window_parts.h"
 #include "browser/targeted_search_menu.h"
 #include "browser/top_bar.h"
 #include "browser/viewer_context_menu.h"
@@ -70,6 +71,7 @@ SectionWindow::SectionWindow(content::Section section, const reading::SectionCon
     addOwnCommands();
     buildWidgets();
     buildSearch();
+    installFeatureParts();
     showStateInFields();
     runCreationSteps();
 }
@@ -118,21 +120,21 @@ void SectionWindow::buildWidgets() {
 
     maintenance_ = new MaintenanceToolBar(profile_.names, *commands_, central);
     column->addWidget(maintenance_);
-    auto* formatBar = new reading::FormatBar(viewer_, context_.dialogs, central);
-    formatBar->hide();
-    column->addWidget(formatBar);
+    formatBar_ = new reading::FormatBar(viewer_, context_.dialogs, central);
+    formatBar_->hide();
+    column->addWidget(formatBar_);
     maintenance_->listenForEditorKeys(searchBar_->wordBox(), profile_.editorKeys,
                                       context_.editorMarks ? &context_.editorMarks->of(section_)
                                                            : nullptr);
-    connect(maintenance_, &MaintenanceToolBar::editorModeOpened, this, [this, formatBar] {
-        formatBar->show();
+    connect(maintenance_, &MaintenanceToolBar::editorModeOpened, this, [this] {
+        formatBar_->show();
         viewer_->setReadOnly(false);
     });
 
-    auto* strip = new QFrame(central);
-    strip->setObjectName(QString::fromUtf8(profile_.names.separatorStrip));
-    strip->setFixedHeight(kSeparatorStripHeight);
-    column->addWidget(strip);
+    strip_ = new QFrame(central);
+    strip_->setObjectName(QString::fromUtf8(profile_.names.separatorStrip));
+    strip_->setFixedHeight(kSeparatorStripHeight);
+    column->addWidget(strip_);
 
     tree_ = new CategoryTree(section_, profile_.treeDispatch, central);
     tree_->setFixedWidth(profile_.treeWidth);
@@ -205,6 +207,14 @@ void SectionWindow::buildSearch() {
                                                   this));
 }
 
+// The features' fields, panels and the values they read, through the window's parts.
+void SectionWindow::installFeatureParts() {
+    parts_ = std::make_unique<SectionWindowParts>(*this, profile_, *maintenance_, *formatBar_,
+                                                  *searchBar_);
+    if (context_.commands)
+        context_.commands->installParts(*this, *parts_);
+}
+
 // The list and fields display the state; an editor typing into the tool bar's fields and the
 // user ticking the search bar's boxes change it.
 void SectionWindow::showStateInFields() {
@@ -261,6 +271,27 @@ void SectionWindow::runCreationSteps() {
     }
     history_->load();
     statusBar_->setPanelText(1, reading::windowStartStatusText(*context_.settings));
+}
+
+// The bars take the section's bar colour: the top bar, the search bar, the format bar, the
+// separator strip or the top bar's end panel (whichever the window names) and the search
+// prompt; the viewer's frame, the header bar and the list header its title colour.
+reading::ColourTargets SectionWindow::colourTargets() {
+    using enum reading::ColourRole;
+    std::vector<reading::ColourTarget> coloured{
+        {Viewer, viewer_}, {Tree, tree_},     {List, list_},
+        {Bar, topBar_},    {Bar, searchBar_}, {Bar, formatBar_},
+    };
+    if (*profile_.names.separatorStrip)
+        coloured.push_back({Bar, strip_});
+    if (QFrame* panel = topBar_->endPanel())
+        coloured.push_back({Bar, panel});
+    coloured.insert(coloured.end(), {{Bar, searchBar_->prompt()},
+                                     {Title, readingArea_},
+                                     {Title, readingArea_->headerBar()},
+                                     {Title, readingArea_->listHeader()},
+                                     {Background, this}});
+    return reading::colourTargetsOf(*this, std::move(coloured));
 }
 
 void SectionWindow::showPanes(PaneLayout layout) {

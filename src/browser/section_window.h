@@ -11,10 +11,13 @@
 
 #include <memory>
 
+class QFrame;
+
 namespace pelvano::reading {
 class CommandBinder;
 class DocumentList;
 class DocumentViewer;
+class FormatBar;
 class PanelStatusBar;
 class WindowState;
 } // namespace pelvano::reading
@@ -30,6 +33,7 @@ class MaintenanceToolBar;
 class ReadingArea;
 class SearchBar;
 class SectionFavourites;
+class SectionWindowParts;
 class HitNavigator;
 class SearchHistoryBox;
 class TopBar;
@@ -66,6 +70,7 @@ public:
     // Opens the list's current item into the viewer, its search terms marked when "Aktif".
     void openCurrentItem() override;
     QWidget* widget() override { return this; }
+    reading::ColourTargets colourTargets() override;
 
 signals:
     // The window has left the screen (its closing work is done); it is deleted later.
@@ -81,6 +86,7 @@ private:
     // "Aktif" and "Veya" show the state's marking and match mode; ticking them changes it.
     void showStateInSearchBar();
     void buildSearch();
+    void installFeatureParts();
     void runCreationSteps();
     void navigate(content::NavigationAction action, content::Section target);
     void clearSearchHistory();
@@ -101,9 +107,12 @@ private:
     WindowSearch* search_ = nullptr;
     HitNavigator* hits_ = nullptr;
     MaintenanceToolBar* maintenance_ = nullptr;
+    reading::FormatBar* formatBar_ = nullptr;
+    QFrame* strip_ = nullptr;
     ReadingArea* readingArea_ = nullptr;
     reading::PanelStatusBar* statusBar_ = nullptr;
     std::unique_ptr<SectionFavourites> favourites_;
+    std::unique_ptr<SectionWindowParts> parts_;
 };
 
 } // namespace pelvano::browser

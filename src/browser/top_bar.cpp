@@ -24,9 +24,9 @@ TopBar::TopBar(const SectionProfile& profile, const reading::CommandBinder& comm
     // empty at the end.
     row->addWidget(searchBar_);
     if (*profile.names.topBarPanel) {
-        auto* panel = new QFrame(this);
-        panel->setObjectName(QString::fromUtf8(profile.names.topBarPanel));
-        row->addWidget(panel);
+        endPanel_ = new QFrame(this);
+        endPanel_->setObjectName(QString::fromUtf8(profile.names.topBarPanel));
+        row->addWidget(endPanel_);
     }
 }
 

@@ -23,9 +23,12 @@ public:
     TopBar& operator=(const TopBar&) = delete;
 
     SearchBar* searchBar() const { return searchBar_; }
+    // The empty panel ending the bar; null where the window has none.
+    QFrame* endPanel() const { return endPanel_; }
 
 private:
     SearchBar* searchBar_;
+    QFrame* endPanel_ = nullptr;
 };
 
 } // namespace pelvano::browser

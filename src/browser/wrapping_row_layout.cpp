@@ -16,6 +16,12 @@ void WrappingRowLayout::addItem(QLayoutItem* item) {
     items_.append(item);
 }
 
+void WrappingRowLayout::insertWidget(int index, QWidget* widget) {
+    addChildWidget(widget);
+    items_.insert(index, new QWidgetItem(widget));
+    invalidate();
+}
+
 QLayoutItem* WrappingRowLayout::itemAt(int index) const {
     return items_.value(index);
 }

@@ -18,6 +18,8 @@ public:
     WrappingRowLayout& operator=(const WrappingRowLayout&) = delete;
 
     void addItem(QLayoutItem* item) override;
+    // Puts the widget at that place among the items.
+    void insertWidget(int index, QWidget* widget);
     QLayoutItem* itemAt(int index) const override;
     QLayoutItem* takeAt(int index) override;
     int count() const override;

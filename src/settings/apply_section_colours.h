@@ -3,19 +3,15 @@
 #include "content/catalogue/section.h"
 #include "settings/colour_roles.h"
 
-#include <span>
-
-class QWidget;
-
 namespace pelvano::settings {
 
 class AppearanceSettings;
 
-// Gives each control of the window named in `targets` the colour of its role: the viewer,
-// tree and list as their background, bars and title pieces as their filled background, the
-// window as its background. Of the window's own menu bar, tool bars and status bar, those not
-// named keep the colour they had. A name the window lacks colours nothing.
-void ApplySectionColours(QWidget& window, content::Section section,
-                         std::span<const ColourTarget> targets, const AppearanceSettings& colours);
+// Gives each control of a window's table the colour of its role: the viewer, tree and list as
+// their background, bars and title pieces as their filled background, the window as its
+// background. The bars the table keeps are filled with the colour they show now, so that a
+// colour given to the window does not show through them.
+void applySectionColours(content::Section section, const reading::ColourTargets& targets,
+                         const AppearanceSettings& colours);
 
 } // namespace pelvano::settings

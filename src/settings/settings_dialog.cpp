@@ -34,9 +34,9 @@ struct DialogButton {
 
 const DialogButton kButtons[] = {
     {"BitBtn2", "Default", QStyle::SP_BrowserReload, &SettingsDialog::restoreDesignColours},
-    {"BitBtn3", "Yükle", QStyle::SP_DialogOpenButton, &SettingsDialog::loadSavedColours},
-    {"BitBtn1", "Sakla", QStyle::SP_DialogSaveButton, &SettingsDialog::saveColours},
-    {"BitBtn33", "Tamam", QStyle::SP_DialogOkButton, &SettingsDialog::acceptColours},
+    {"BitBtn3", "Yükle", QStyle::SP_DialogOpenButton, &SettingsDialog::reloadFromFile},
+    {"BitBtn1", "Sakla", QStyle::SP_DialogSaveButton, &SettingsDialog::saveToFile},
+    {"BitBtn33", "Tamam", QStyle::SP_DialogOkButton, &SettingsDialog::applyAndClose},
 };
 
 QLabel* boldLabel(const char* caption, QPoint at, QWidget* parent) {
@@ -52,7 +52,7 @@ QLabel* boldLabel(const char* caption, QPoint at, QWidget* parent) {
 } // namespace
 
 SettingsDialog::SettingsDialog(const QString& programFolder, dialogs::UserDialogs& dialogs,
-                               ColourTargets targets, ColourChooser chooser, QWidget* parent)
+                               WindowColourTargets targets, ColourChooser chooser, QWidget* parent)
     : QDialog(parent), path_(AppearanceSettings::filePath(programFolder)), dialogs_(dialogs),
       targets_(std::move(targets)) {
     setObjectName(QStringLiteral("TayarF"));
@@ -122,9 +122,9 @@ void SettingsDialog::showFor(content::Section section) {
 }
 
 void SettingsDialog::applySectionColours(content::Section section) {
-    QWidget* window = targets_.openWindow ? targets_.openWindow(section) : nullptr;
-    if (window && targets_.controls)
-        settings::ApplySectionColours(*window, section, targets_.controls(section), colours_);
+    if (const std::optional<reading::ColourTargets> targets =
+            targets_ ? targets_(section) : std::nullopt)
+        settings::applySectionColours(section, *targets, colours_);
 }
 
 void SettingsDialog::restoreDesignColours() {
@@ -133,12 +133,12 @@ void SettingsDialog::restoreDesignColours() {
     applyToSettingsSection();
 }
 
-void SettingsDialog::loadSavedColours() {
+void SettingsDialog::reloadFromFile() {
     colours_.load(path_);
     showValues();
 }
 
-void SettingsDialog::saveColours() {
+void SettingsDialog::saveToFile() {
     if (!colours_.save(path_)) {
         dialogs_.inform(this, unableToWriteText(path_));
         return;
@@ -146,7 +146,7 @@ void SettingsDialog::saveColours() {
     applyToSettingsSection();
 }
 
-void SettingsDialog::acceptColours() {
+void SettingsDialog::applyAndClose() {
     applyToSettingsSection();
     settingsSection_.reset();
     hide();

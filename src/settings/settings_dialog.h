@@ -10,7 +10,6 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <span>
 
 namespace pelvano::dialogs {
 class UserDialogs;
@@ -18,13 +17,9 @@ class UserDialogs;
 
 namespace pelvano::settings {
 
-// Where the colours go.
-struct ColourTargets {
-    // The open window of a section; null when it has none.
-    std::function<QWidget*(content::Section)> openWindow;
-    // Which controls of that window take which colour.
-    std::function<std::span<const ColourTarget>(content::Section)> controls;
-};
+// The colour table of a section's open window; none when the section has no open window.
+using WindowColourTargets =
+    std::function<std::optional<reading::ColourTargets>(content::Section section)>;
 
 // The appearance settings dialog TayarF, made once at start-up and kept for the run: its
 // fifteen colour boxes edit the run's colours, which every section window takes when it
@@ -35,7 +30,7 @@ class SettingsDialog final : public QDialog {
 public:
     // Reads the settings file of the program folder.
     SettingsDialog(const QString& programFolder, dialogs::UserDialogs& dialogs,
-                   ColourTargets targets, ColourChooser chooser = platformColourChooser(),
+                   WindowColourTargets targets, ColourChooser chooser = platformColourChooser(),
                    QWidget* parent = nullptr);
     SettingsDialog(const SettingsDialog&) = delete;
     SettingsDialog& operator=(const SettingsDialog&) = delete;
@@ -50,9 +45,9 @@ public:
     void applySectionColours(content::Section section);
 
     void restoreDesignColours(); // "Default": design colours, applied; the file is not touched
-    void loadSavedColours();     // "Yükle": the file's colours into the boxes, applied nowhere
-    void saveColours();          // "Sakla": writes the file, then applies
-    void acceptColours();        // "Tamam": applies, forgets the section and hides
+    void reloadFromFile();       // "Yükle": the file's colours into the boxes, applied nowhere
+    void saveToFile();           // "Sakla": writes the file, then applies
+    void applyAndClose();        // "Tamam": applies, forgets the section and hides
 
 private:
     void buildBoxes(const ColourChooser& chooser);
@@ -63,7 +58,7 @@ private:
     AppearanceSettings colours_;
     QString path_;
     dialogs::UserDialogs& dialogs_;
-    ColourTargets targets_;
+    WindowColourTargets targets_;
     std::array<ColourBox*, kColourKeyCount> boxes_{};
     std::optional<content::Section> settingsSection_;
 };

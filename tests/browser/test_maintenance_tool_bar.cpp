@@ -5,11 +5,14 @@
 
 #include "browser/maintenance_tool_bar.h"
 #include "browser/section_window.h"
+#include "maintenance/window/replace_feature.h"
+#include "reading/window/command_handlers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -38,9 +41,16 @@ class MaintenanceToolBarTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { library_ = std::make_unique<pelvano::testing::FixtureLibrary>(); }
+    void init() {
+        library_ = std::make_unique<pelvano::testing::FixtureLibrary>();
+        handlers_ = {};
+        replace_ = std::make_unique<maintenance::ReplaceFeature>(
+            maintenance::RunSettings{library_->folder(), &library_->settings()});
+        replace_->addTo(handlers_);
+    }
     void cleanup() {
         delete window_;
+        replace_.reset();
         library_.reset();
     }
 
@@ -57,20 +67,23 @@ private slots:
     void everythingInSight() {
         QFETCH(int, window);
         QFETCH(bool, running);
-        window_ = openWindow(*library_, kSections[window]);
+        reading::SectionContext context = library_->context();
+        context.commands = &handlers_;
+        window_ = new SectionWindow(kSections[window], context);
         window_->showMaximized();
         auto* bar = window_->findChild<MaintenanceToolBar*>();
         bar->openEditorMode();
-        bar->counterLabel()->setText(QStringLiteral("Bulunan:1234567"));
-        bar->showRunProgress(running);
+        window_->findChild<QLabel*>("Label2")->setText(QStringLiteral("Bulunan:1234567"));
+        QWidget* runPanel = window_->findChild<QProgressBar*>("runProgress")->parentWidget();
+        runPanel->setVisible(running);
         QVERIFY(QTest::qWaitForWindowExposed(window_));
         // The bar's height follows its rows once the window has laid it out again.
         QTRY_COMPARE(bar->height(), bar->rowsHeight(bar->width()));
 
-        std::vector<QWidget*> controls = bar->controlsBesideRun();
+        std::vector<QWidget*> controls = bar->groupControls();
         QCOMPARE(controls.size(), std::size_t(12));
         if (running)
-            controls.push_back(bar->runStopButton());
+            controls.push_back(window_->findChild<QAbstractButton*>("runStop"));
         QList<QRect> taken;
         for (QWidget* control : controls) {
             const QString name = nameOf(control);
@@ -90,6 +103,8 @@ private slots:
 
 private:
     std::unique_ptr<pelvano::testing::FixtureLibrary> library_;
+    reading::CommandHandlers handlers_;
+    std::unique_ptr<maintenance::ReplaceFeature> replace_;
     SectionWindow* window_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "content/catalogue/title_order.h"
 #include "content/install/password_roles.h"
 #include "maintenance/window/editor_commands.h"
+#include "maintenance/window/replace_feature.h"
 #include "reading/viewer/document_viewer.h"
 #include "reading/window/command_handlers.h"
 #include "reading/window/document_list.h"
@@ -72,6 +73,9 @@ private slots:
         marks_ = {};
         handlers_ = {};
         maintenance::addEditorCommands(handlers_, library_->folder(), library_->settings());
+        replace_ = std::make_unique<maintenance::ReplaceFeature>(
+            maintenance::RunSettings{library_->folder(), &library_->settings()});
+        replace_->addTo(handlers_);
     }
     void cleanup() {
         window_.reset();
@@ -123,9 +127,9 @@ private slots:
     void toolBarOrder() {
         open(3);
         auto* bar = window_->findChild<browser::MaintenanceToolBar*>();
-        QVERIFY(!bar->runProgress()->isVisibleTo(bar));
+        QVERIFY(!window_->findChild<QProgressBar*>("runProgress")->isVisibleTo(bar));
         QStringList names;
-        for (QWidget* control : bar->controlsBesideRun()) {
+        for (QWidget* control : bar->groupControls()) {
             auto* button = qobject_cast<QToolButton*>(control);
             names << (button ? button->defaultAction()->objectName() : control->objectName());
         }
@@ -524,6 +528,7 @@ private:
     std::unique_ptr<FixtureLibrary> library_;
     reading::EditorMarks marks_;
     reading::CommandHandlers handlers_;
+    std::unique_ptr<maintenance::ReplaceFeature> replace_;
     std::unique_ptr<SectionWindow> window_;
 };
 

@@ -251,7 +251,7 @@ void ReplaceListDialogTest::sectionSetsCountColumn() {
     QCOMPARE(f.dialog.replaceListSection(), text);
     QCOMPARE(f.field("JvDotNetEdit1")->text(), countColumn);
     f.put({"1:1:KDV"});
-    f.dialog.JvXPButton5Click();
+    f.dialog.runPairs();
     QCOMPARE(f.runner.section, section);
 }
 
@@ -262,7 +262,7 @@ void ReplaceListDialogTest::runSendsRowsWithFindTextAndWritesCounts() {
     f.dialog.showFor(Section::SocialSecurity);
     f.put({"1:1:vergi", "1:2:Vergi", "3:1:aa", "3:2:b", "4:5:eski", "5:1:KDV", "6:1:dışarıda"});
     f.setFields("1", "5", "5");
-    f.dialog.JvXPButton5Click();
+    f.dialog.runPairs();
     QCOMPARE(f.runner.runs, QList<QStringList>({{"vergi>Vergi", "aa>b", "KDV>"}}));
     QVERIFY(!f.dialog.findChild<QWidget*>("JvXPButton5")->isEnabled());
     QVERIFY(!(f.table().flags(f.table().index(0, 0)) & Qt::ItemIsEditable));
@@ -279,7 +279,7 @@ void ReplaceListDialogTest::runSendsRowsWithFindTextAndWritesCounts() {
     // A run to the last row a list may have leaves the row after it in the first-row field.
     f.put({"99999:1:son"});
     f.setFields("99999", "99999", "5");
-    f.dialog.JvXPButton5Click();
+    f.dialog.runPairs();
     f.runner.finished(ended(Ending::Written, {1}));
     QCOMPARE(f.field("JvDotNetEdit20")->text(), QStringLiteral("100000"));
 }
@@ -289,7 +289,7 @@ void ReplaceListDialogTest::lastRowBeforeFirstDoesNothing() {
     f.dialog.showFor(Section::Tax);
     f.put({"1:1:a", "2:1:b", "3:1:c"});
     f.setFields("3", "2");
-    f.dialog.JvXPButton5Click();
+    f.dialog.runPairs();
     QVERIFY(f.runner.runs.isEmpty());
     QVERIFY(f.dialogs.messages.isEmpty());
     QCOMPARE(f.field("JvDotNetEdit20")->text(), QStringLiteral("3"));
@@ -298,10 +298,10 @@ void ReplaceListDialogTest::lastRowBeforeFirstDoesNothing() {
 void ReplaceListDialogTest::closedWindowIsToldAndNothingRuns() {
     Fixture f;
     f.put({"1:1:a"});
-    f.dialog.JvXPButton5Click(); // never opened from a window
+    f.dialog.runPairs(); // never opened from a window
     f.dialog.showFor(Section::Tax);
     f.runner.open = false;
-    f.dialog.JvXPButton5Click();
+    f.dialog.runPairs();
     QVERIFY(f.runner.runs.isEmpty());
     QCOMPARE(f.dialogs.messages.size(), 2);
     QVERIFY(f.dialogs.messages[1].contains(QStringLiteral("kapatılmış")));
@@ -354,7 +354,7 @@ void ReplaceListDialogTest::checksBeforeRun() {
     f.put(cells);
     f.field("JvDotNetEdit19")->setText(findColumn);
     f.setFields("1", "3", countColumn);
-    f.dialog.JvXPButton5Click();
+    f.dialog.runPairs();
     QCOMPARE(f.dialogs.messages.size(), 1);
     for (const QString& fault : toldAbout)
         QVERIFY2(f.dialogs.messages[0].contains(fault), qPrintable(f.dialogs.messages[0]));
@@ -366,11 +366,11 @@ void ReplaceListDialogTest::stopWritesNoCounts() {
     f.dialog.showFor(Section::Tax);
     f.put({"1:1:a", "2:1:b"});
     f.setFields("1", "2");
-    f.dialog.JvXPButton2Click(); // nothing works yet: no stop, no text
+    f.dialog.stopRun(); // nothing works yet: no stop, no text
     QCOMPARE(f.runner.stops, 0);
     QCOMPARE(f.status(), QStringLiteral("Durdurmak için tıklayın"));
-    f.dialog.JvXPButton5Click();
-    f.dialog.JvXPButton2Click();
+    f.dialog.runPairs();
+    f.dialog.stopRun();
     QCOMPARE(f.runner.stops, 1);
     QCOMPARE(f.status(), QStringLiteral("Bekleyin duracak."));
     f.runner.finished(ended(Ending::Stopped, {4, 1}));
@@ -398,7 +398,7 @@ void ReplaceListDialogTest::unfinishedRunKeepsTable() {
     f.put({"1:1:a"});
     if (refused)
         f.runner.answer = ReplaceListRunner::Start::Refused;
-    f.dialog.JvXPButton5Click();
+    f.dialog.runPairs();
     if (!refused)
         f.runner.finished(ended(ending, {2}));
     QCOMPARE(f.runner.runs.size(), 1);
@@ -438,7 +438,7 @@ void ReplaceListDialogTest::importFillsTable() {
     } else {
         f.dialogs.openPath = writeXlsx(folder, QStringLiteral("liste.xlsx"));
     }
-    f.dialog.JvXPButton1Click();
+    f.dialog.importSpreadsheet();
     QCOMPARE(f.dialogs.chooserFilters,
              QList<QStringList>{{QStringLiteral("Excel Dosyaları (*.xls *.xlsx *.csv)")}});
     QTRY_COMPARE(f.dialogs.messages, QStringList{QStringLiteral("Tablo aktarıldı!")});
@@ -475,7 +475,7 @@ void ReplaceListDialogTest::badFileLeavesTable() {
     f.field("JvDotNetEdit21")->setText("9");
     f.dialogs.openPath =
         name == u"yok.xls" ? folder.filePath(name) : writeFile(folder, name, bytes);
-    f.dialog.JvXPButton1Click();
+    f.dialog.importSpreadsheet();
     QTRY_COMPARE(f.dialogs.messages.size(), 1);
     QVERIFY2(f.dialogs.messages[0].startsWith(reason), qPrintable(f.dialogs.messages[0]));
     QCOMPARE(f.table().cell(7, 2), QStringLiteral("kalır"));
@@ -487,7 +487,7 @@ void ReplaceListDialogTest::badFileLeavesTable() {
 void ReplaceListDialogTest::cancelledChooserChangesNothing() {
     Fixture f;
     f.put({"1:1:a"});
-    f.dialog.JvXPButton1Click();
+    f.dialog.importSpreadsheet();
     QCOMPARE(f.dialogs.chooserFilters.size(), 1);
     QTest::qWait(20);
     QVERIFY(f.dialogs.messages.isEmpty());
@@ -498,7 +498,7 @@ void ReplaceListDialogTest::newTableEmptiesAndResizes() {
     Fixture f;
     f.put({"1:1:a", "150:7:b"});
     f.field("JvDotNetEdit21")->setText("150");
-    f.dialog.JvXPButton7Click();
+    f.dialog.startNewTable();
     QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Yeni Tablo oluşturuldu!")});
     QCOMPARE(f.table().rowCount(), 100);
     QCOMPARE(f.table().columnCount(), 3);

@@ -34,7 +34,7 @@ Imported import(const QString& path) {
     NoWindows runner;
     ReplaceListDialog dialog(dialogs, runner);
     dialogs.openPath = path;
-    dialog.JvXPButton1Click();
+    dialog.importSpreadsheet();
     if (!QTest::qWaitFor([&] { return !dialogs.messages.isEmpty(); }))
         return {};
     if (dialogs.messages != QStringList{QStringLiteral("Tablo aktarıldı!")}) {

@@ -139,7 +139,7 @@ void ReplaceListRunTest::listRunsInTheOpenWindow() {
     field("JvDotNetEdit21")->setText("3");
     window->findChild<QCheckBox*>(QStringLiteral("CheckBox4"))->setChecked(false);
     library_->dialogs.answer = dialogs::UserDialogs::Answer::Yes;
-    dialog().JvXPButton5Click();
+    dialog().runPairs();
 
     QTRY_COMPARE(field("JvDotNetEdit20")->text(), QStringLiteral("4"));
     QCOMPARE(table.cell(1, 3), QStringLiteral("2"));
@@ -159,7 +159,7 @@ void ReplaceListRunTest::closedWindowRunsNothing() {
     QTRY_VERIFY(window.isNull());
     library_->dialogs.messages.clear();
     library_->dialogs.answer = dialogs::UserDialogs::Answer::Yes;
-    dialog().JvXPButton5Click();
+    dialog().runPairs();
     QCOMPARE(library_->dialogs.messages.size(), 1);
     QVERIFY(library_->dialogs.messages[0].contains(QStringLiteral("kapatılmış")));
     QCOMPARE(fileBytes(pathOf("vukmd.dan")), before);
@@ -180,12 +180,12 @@ void ReplaceListRunTest::messagesComeOverTheList() {
     viewer->document()->setModified(true);
     dialogs_->parents.clear();
     library_->dialogs.messages.clear();
-    dialog().JvXPButton5Click();
+    dialog().runPairs();
     QCOMPARE(library_->dialogs.messages.size(), 1);
     QVERIFY(library_->dialogs.messages[0].startsWith(u"Belgedeki değişiklikler kaydedilmedi."));
 
     viewer->document()->setModified(false);
-    dialog().JvXPButton5Click();
+    dialog().runPairs();
     QTRY_COMPARE(field("JvDotNetEdit20")->text(), QStringLiteral("2"));
     const QStringList& messages = library_->dialogs.messages;
     QCOMPARE(messages.size(), 3);

@@ -1,11 +1,10 @@
-#include "app/window_replace_runs.h"
 #include "archive_test_support.h"
 #include "browser/maintenance_tool_bar.h"
 #include "browser/section_window.h"
 #include "content/archive/archive_reader.h"
 #include "content/catalogue/catalogue.h"
 #include "content/install/password_roles.h"
-#include "maintenance/window/window_replace_run.h"
+#include "maintenance/window/replace_feature.h"
 #include "reading/viewer/document_viewer.h"
 #include "reading/window/command_handlers.h"
 #include "reading/window/document_list.h"
@@ -67,11 +66,10 @@ class WindowReplaceRunTest final : public QObject {
 private slots:
     void init() {
         library_ = std::make_unique<FixtureLibrary>();
-        counters_ = {};
         handlers_ = {};
-        app::addReplaceCommands(
-            handlers_, {library_->folder(), &library_->settings()},
-            [this](Section section) -> qint32& { return counters_[std::size_t(section)]; });
+        feature_ = std::make_unique<maintenance::ReplaceFeature>(
+            maintenance::RunSettings{library_->folder(), &library_->settings()});
+        feature_->addTo(handlers_);
     }
     void cleanup() {
         delete window_.data();
@@ -188,7 +186,7 @@ private slots:
         const WindowCase& names = kCases[window];
         writeArchive(section, names.walked, {{"a", rtfText("x ve x")}, {"b", rtfText("y")}});
         writeArchive(section, names.closing, {{"c", rtfText("x")}});
-        counters_[std::size_t(section)] = 7;
+        feature_->counter(section) = 7;
         open(window);
         checkBox(names.activeBox)->setChecked(true);
         setPair(window, "x", "z");
@@ -199,7 +197,7 @@ private slots:
         QCOMPARE(textOf(section, names.walked, "a"), QStringLiteral("z ve z"));
         QCOMPARE(textOf(section, names.walked, "b"), QStringLiteral("y"));
         QCOMPARE(textOf(section, names.closing, "c"), QStringLiteral("z"));
-        QCOMPARE(counters_[std::size_t(section)], 3);
+        QCOMPARE(feature_->counter(section), 3);
         QCOMPARE(counterText(), QStringLiteral("Bulunan:3"));
         QVERIFY(!checkBox(names.activeBox)->isChecked());
         QCOMPARE(window_->state().archiveName(), QString::fromUtf8(names.closing));
@@ -213,7 +211,7 @@ private slots:
     // The counter is a signed 32-bit number.
     void counterWrapsAsSigned32Bits() {
         writeArchive(Section::CompanyLaw, "as.dan", {{"a", rtfText("x")}});
-        counters_[std::size_t(Section::CompanyLaw)] = std::numeric_limits<qint32>::max();
+        feature_->counter(Section::CompanyLaw) = std::numeric_limits<qint32>::max();
         open(1);
         window_->loadCategory(*content::categoryByArchive(Section::CompanyLaw, u"as.dan"));
         setPair(1, "x", "y");
@@ -400,7 +398,7 @@ private slots:
         QVERIFY(report->written);
         QCOMPARE(report->perPair, (QList<qint64>{1, 2}));
         QCOMPARE(textOf(Section::SocialSecurity, "sskmd.dan", "a"), QStringLiteral("c c"));
-        QCOMPARE(counters_[std::size_t(Section::SocialSecurity)], 3);
+        QCOMPARE(feature_->counter(Section::SocialSecurity), 3);
     }
 
 private:
@@ -411,10 +409,7 @@ private:
         window_->show();
         window_->findChild<browser::MaintenanceToolBar*>()->openEditorMode();
     }
-    maintenance::WindowReplaceRun* run() {
-        return app::replaceRunOf(window_, {library_->folder(), &library_->settings()},
-                                 counters_[std::size_t(window_->section())]);
-    }
+    maintenance::WindowReplaceRun* run() { return feature_->runIn(window_->section()); }
     void writeArchive(Section section, const QString& name, const Entries& entries) {
         library_->writeArchive(name, content::archivePasswordRole(section, name), entries);
     }
@@ -447,14 +442,12 @@ private:
         return found;
     }
     QCheckBox* checkBox(const char* name) const { return window_->findChild<QCheckBox*>(name); }
-    QString counterText() const {
-        return window_->findChild<browser::MaintenanceToolBar*>()->counterLabel()->text();
-    }
+    QString counterText() const { return window_->findChild<QLabel*>("Label2")->text(); }
 
     std::unique_ptr<FixtureLibrary> library_;
     reading::CommandHandlers handlers_;
-    std::array<qint32, 5> counters_{};
     QPointer<SectionWindow> window_;
+    std::unique_ptr<maintenance::ReplaceFeature> feature_;
 };
 
 QTEST_MAIN(WindowReplaceRunTest)

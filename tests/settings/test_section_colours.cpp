@@ -1,6 +1,5 @@
-// Which controls of each window take which colour, written out here apart from the window
-// profiles, and what a window keeps.
-#include "browser/section_profile.h"
+// Which controls of each window take which colour, written out here apart from the windows'
+// own tables, and what a window keeps.
 #include "browser/section_window.h"
 #include "collections/window/working_files_window.h"
 #include "reading/viewer/document_viewer.h"
@@ -124,8 +123,7 @@ void SectionColoursTest::readingWindowsTakeTheirTable() {
         barColours.push_back(bar->palette().color(QPalette::Window));
 
     const AppearanceSettings colours = distinctColours();
-    settings::ApplySectionColours(*opened, section, browser::sectionProfile(section).colours,
-                                  colours);
+    settings::applySectionColours(section, opened->colourTargets(), colours);
 
     for (const Row& row : expectedTable(window)) {
         const QColor expected = *colours.roleColour(section, row.role);
@@ -151,8 +149,7 @@ void SectionColoursTest::unselectedRowsShowTheListColour() {
         browser::testing::openWindow(library, Section::Tax));
     AppearanceSettings colours;
     colours.setValue(ColourKey::List, 0x00FF00);
-    settings::ApplySectionColours(*opened, Section::Tax,
-                                  browser::sectionProfile(Section::Tax).colours, colours);
+    settings::applySectionColours(Section::Tax, opened->colourTargets(), colours);
     reading::DocumentList& list = opened->documentList();
     opened->showPanes(browser::PaneLayout::List);
     opened->show();
@@ -174,8 +171,7 @@ void SectionColoursTest::workingFilesTakeViewerAndListOnly() {
     const QPalette windowBefore = window.palette();
 
     const AppearanceSettings colours = distinctColours();
-    settings::ApplySectionColours(window, Section::WorkingFiles,
-                                  settings::kWorkingFilesColourTargets, colours);
+    settings::applySectionColours(Section::WorkingFiles, window.colourTargets(), colours);
 
     QCOMPARE(window.findChild<QWidget*>("RichEdit1")->palette().color(QPalette::Base),
              settings::resolveColour(colours.value(ColourKey::Viewer)));

@@ -1,5 +1,4 @@
 // The settings dialog: its look, its boxes and its four buttons, and the window they act on.
-#include "browser/section_profile.h"
 #include "settings/colour_box.h"
 #include "settings/settings_dialog.h"
 #include "support/recording_dialogs.h"
@@ -14,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 using namespace pelvano;
@@ -34,15 +34,15 @@ struct Fixture {
     pelvano::testing::RecordingDialogs dialogs;
     std::map<Section, std::unique_ptr<QWidget>> windows;
     std::optional<QColor> chosen; // what the colour chooser answers
-    SettingsDialog dialog{
-        folder.path(), dialogs,
-        settings::ColourTargets{
-            .openWindow = [this](Section section) -> QWidget* {
-                const auto found = windows.find(section);
-                return found == windows.end() ? nullptr : found->second.get();
-            },
-            .controls = [](Section section) { return browser::sectionProfile(section).colours; }},
-        [this](QWidget*, const QColor&) { return chosen; }};
+    SettingsDialog dialog{folder.path(), dialogs,
+                          [this](Section section) -> std::optional<reading::ColourTargets> {
+                              const auto found = windows.find(section);
+                              if (found == windows.end())
+                                  return std::nullopt;
+                              return reading::ColourTargets{
+                                  {{settings::ColourRole::Background, found->second.get()}}, {}};
+                          },
+                          [this](QWidget*, const QColor&) { return chosen; }};
 
     QString path() const { return folder.filePath("ayarvergi.ayr"); }
 

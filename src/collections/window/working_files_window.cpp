@@ -192,4 +192,9 @@ void WorkingFilesWindow::closeEvent(QCloseEvent* event) {
         emit closed();
 }
 
+reading::ColourTargets WorkingFilesWindow::colourTargets() {
+    return reading::colourTargetsOf(
+        *this, {{reading::ColourRole::Viewer, viewer_}, {reading::ColourRole::List, list_}});
+}
+
 } // namespace pelvano::collections

@@ -56,6 +56,8 @@ public:
     // question.
     void openCurrentItem() override;
     QWidget* widget() override { return this; }
+    // The viewer and the list take the shared colours; the window has no colours of its own.
+    reading::ColourTargets colourTargets() override;
 
 signals:
     // The window has left the screen; it is deleted later.

@@ -131,10 +131,10 @@ void ReplaceListDialog::buildPanel(QWidget* panel) {
     status_ = new QLabel(QString::fromUtf8(kIdleText), panel);
     status_->setObjectName(QStringLiteral("statusLabel"));
     status_->setWordWrap(true);
-    connect(importButton_, &QPushButton::clicked, this, &ReplaceListDialog::JvXPButton1Click);
-    connect(runButton_, &QPushButton::clicked, this, &ReplaceListDialog::JvXPButton5Click);
-    connect(newButton_, &QPushButton::clicked, this, &ReplaceListDialog::JvXPButton7Click);
-    connect(stopButton, &QPushButton::clicked, this, &ReplaceListDialog::JvXPButton2Click);
+    connect(importButton_, &QPushButton::clicked, this, &ReplaceListDialog::importSpreadsheet);
+    connect(runButton_, &QPushButton::clicked, this, &ReplaceListDialog::runPairs);
+    connect(newButton_, &QPushButton::clicked, this, &ReplaceListDialog::startNewTable);
+    connect(stopButton, &QPushButton::clicked, this, &ReplaceListDialog::stopRun);
 
     auto* buttons = new QVBoxLayout;
     for (QWidget* widget : std::initializer_list<QWidget*>{importButton_, runButton_, newButton_,
@@ -179,7 +179,7 @@ bool ReplaceListDialog::rowsPass(const QList<ListRow>& rows) {
     return dialogs_.askYesNo(this, question) == dialogs::UserDialogs::Answer::Yes;
 }
 
-void ReplaceListDialog::JvXPButton5Click() {
+void ReplaceListDialog::runPairs() {
     if (running_ || import_.isRunning())
         return;
     if (!section_ || !runner_.windowOpen(*section_)) {
@@ -238,14 +238,14 @@ void ReplaceListDialog::runFinished(const ListRange& range, const QList<int>& ro
     firstRow_->setText(QString::number(range.lastRow + 1));
 }
 
-void ReplaceListDialog::JvXPButton2Click() {
+void ReplaceListDialog::stopRun() {
     if (!running_)
         return;
     status_->setText(QString::fromUtf8(kStoppingText));
     runner_.stop();
 }
 
-void ReplaceListDialog::JvXPButton1Click() {
+void ReplaceListDialog::importSpreadsheet() {
     if (running_ || import_.isRunning())
         return;
     const QString path = dialogs_.chooseFileToOpen(this, QString(), lastFolder_, listFileFilter());
@@ -269,7 +269,7 @@ void ReplaceListDialog::importRead() {
     dialogs_.inform(this, QStringLiteral("Tablo aktarıldı!"));
 }
 
-void ReplaceListDialog::JvXPButton7Click() {
+void ReplaceListDialog::startNewTable() {
     if (running_ || import_.isRunning())
         return;
     model_->clear();

@@ -43,10 +43,10 @@ public:
     QString replaceListSection() const;
     ReplaceListModel& table() const { return *model_; }
 
-    void JvXPButton1Click(); // " Excelden        Al": a spreadsheet into the table
-    void JvXPButton5Click(); // "Değiştir": the rows' pairs in one section run
-    void JvXPButton7Click(); // "Yeni Dosya": an empty table
-    void JvXPButton2Click(); // "Durdur": the run writes nothing and ends
+    void importSpreadsheet(); // " Excelden        Al": a spreadsheet into the table
+    void runPairs();          // "Değiştir": the rows' pairs in one section run
+    void startNewTable();     // "Yeni Dosya": an empty table
+    void stopRun();           // "Durdur": the run writes nothing and ends
 
 private:
     void buildPanel(QWidget* panel);

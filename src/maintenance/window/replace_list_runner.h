@@ -5,12 +5,11 @@
 #include "window_replace_run.h"
 
 #include <QList>
-#include <QPointer>
 
 namespace pelvano::maintenance {
 
 // Where the replacement list sends its pairs: one section-wide run in the open window of a
-// section.
+// section. The list is given one when it is made.
 class ReplaceListRunner {
 public:
     enum class Start { Started, WindowClosed, Refused };
@@ -23,22 +22,6 @@ public:
                         WindowReplaceRun::Finished finished) = 0;
     // The run ends before its next document, writing nothing; nothing when none works.
     virtual void stop() = 0;
-};
-
-// The runs of the reading windows, found while their windows are open.
-class WindowListRunner final : public ReplaceListRunner {
-public:
-    explicit WindowListRunner(FindWindowRun find) : find_(std::move(find)) {}
-
-    bool windowOpen(content::Section section) const override;
-    Start start(content::Section section, const QList<ReplacePair>& pairs, QWidget* asker,
-                WindowReplaceRun::Finished finished) override;
-    void stop() override;
-
-private:
-    FindWindowRun find_;
-    // The window's run object goes with its window.
-    QPointer<WindowReplaceRun> running_;
 };
 
 } // namespace pelvano::maintenance

@@ -6,20 +6,16 @@
 #include "maintenance/core/list_checks.h"
 #include "reading/viewer/document_viewer.h"
 #include "reading/window/window_access.h"
+#include "reading/window/window_parts.h"
 #include "reading/window/window_state.h"
 #include "run_job.h"
 #include "run_texts.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
-#include <QProgressBar>
 #include <QTextDocument>
+#include <QWidget>
 
 #include <numeric>
 
@@ -40,15 +36,15 @@ struct WindowReplaceRun::Run {
     bool closeWhenEnded = false;
 };
 
-WindowReplaceRun::WindowReplaceRun(RunWindowParts parts, RunSettings settings, QObject* parent)
-    : QObject(parent), parts_(std::move(parts)), settings_(std::move(settings)),
+WindowReplaceRun::WindowReplaceRun(reading::WindowAccess& window, reading::WindowParts& parts,
+                                   RunSettings settings, qint32& counter, QObject* parent)
+    : QObject(parent), window_(window), parts_(parts), settings_(std::move(settings)),
+      counter_(counter), panel_(window.section(), parts, [this] { stop(); }),
       job_(std::make_unique<RunJob>([this](qsizetype done) {
           if (run_ && run_->plan)
-              parts_.progress->setValue(int(done));
+              panel_.showWritten(int(done));
       })) {
-    Q_ASSERT(parts_.window && parts_.counter && parts_.loadCategory && parts_.showProgress);
-    connect(parts_.stopButton, &QAbstractButton::clicked, this, &WindowReplaceRun::stop);
-    parts_.window->widget()->installEventFilter(this);
+    window_.widget()->installEventFilter(this);
 }
 
 WindowReplaceRun::~WindowReplaceRun() = default;
@@ -62,28 +58,26 @@ void WindowReplaceRun::stop() {
 }
 
 void WindowReplaceRun::replaceInList() {
-    const ReplacePair pair{parts_.findField->text(), parts_.replacementField->text()};
-    start(Scope::List, {pair}, parts_.textOnlyBox->isChecked(), parts_.window->widget(), {});
+    start(Scope::List, {panel_.pair()}, panel_.textOnly(), window_.widget(), {});
 }
 
 void WindowReplaceRun::replaceInSection() {
-    const ReplacePair pair{parts_.findField->text(), parts_.replacementField->text()};
-    start(Scope::Section, {pair}, parts_.textOnlyBox->isChecked(), parts_.window->widget(), {});
+    start(Scope::Section, {panel_.pair()}, panel_.textOnly(), window_.widget(), {});
 }
 
 bool WindowReplaceRun::replaceListInSection(const QList<ReplacePair>& pairs, QWidget* asker,
                                             Finished finished) {
     if (run_ == nullptr)
-        parts_.textOnlyBox->setChecked(true);
+        panel_.setTextOnly(true);
     return start(Scope::Section, pairs, true, asker, std::move(finished));
 }
 
 // A run does not start over unsaved edits (it would show the archive again over them), nor
 // with a size box that is not a whole number: the size is read before anything changes.
 bool WindowReplaceRun::refused(bool textOnly, int* pointSize, QWidget* asker) {
-    reading::WindowAccess& window = *parts_.window;
+    reading::WindowAccess& window = window_;
     QString message;
-    const QString sizeText = parts_.fontSize->currentText();
+    const QString sizeText = parts_.fontSizeText();
     bool whole = false;
     *pointSize = sizeText.toInt(&whole);
     if (run_)
@@ -103,7 +97,7 @@ bool WindowReplaceRun::refused(bool textOnly, int* pointSize, QWidget* asker) {
 bool WindowReplaceRun::pairAccepted(const ReplacePair& pair) {
     ListProblems problems;
     checkRows({ListRow{1, pair.find, pair.replacement}}, problems);
-    reading::WindowAccess& window = *parts_.window;
+    reading::WindowAccess& window = window_;
     if (!problems.errors.isEmpty()) {
         window.dialogs().inform(window.widget(), problems.errors.join(QLatin1Char('\n')));
         return false;
@@ -120,14 +114,14 @@ bool WindowReplaceRun::start(Scope scope, QList<ReplacePair> pairs, bool textOnl
         return false;
     if (!finished && !pairAccepted(pairs.front()))
         return false;
-    parts_.activeBox->setChecked(false);
+    parts_.setSearchActive(false);
     if (scope == Scope::Section) {
-        *parts_.counter = 0;
-        showCounter();
+        counter_ = 0;
+        panel_.showCount(counter_);
     }
     EditRequest request{std::move(pairs), std::nullopt};
     if (!textOnly)
-        request.reformat = ReformatValues{parts_.fontName->currentText(), pointSize};
+        request.reformat = ReformatValues{parts_.fontName(), pointSize};
     run_ = std::make_unique<Run>(Run{scope, request, std::move(finished), asker, {}, {}, false});
     lock();
     job_->plan(archivesOf(scope), std::move(request),
@@ -136,7 +130,7 @@ bool WindowReplaceRun::start(Scope scope, QList<ReplacePair> pairs, bool textOnl
 }
 
 QList<RunArchive> WindowReplaceRun::archivesOf(Scope scope) const {
-    const content::Section section = parts_.window->section();
+    const content::Section section = window_.section();
     const auto archive = [&](const QString& name) {
         return RunArchive{QDir(settings_.programFolder).filePath(name),
                           settings_.settings->password(content::archivePasswordRole(section, name)),
@@ -144,7 +138,7 @@ QList<RunArchive> WindowReplaceRun::archivesOf(Scope scope) const {
     };
     QList<RunArchive> archives;
     if (scope == Scope::List) {
-        reading::WindowState& state = parts_.window->state();
+        reading::WindowState& state = window_.state();
         archives << archive(state.archiveName());
         archives.back().titles = state.titles();
         return archives;
@@ -168,15 +162,14 @@ void WindowReplaceRun::planned(std::optional<RunPlan> plan) {
         end(counted, nothingToChangeText(*plan));
         return;
     }
-    reading::WindowAccess& window = *parts_.window;
+    reading::WindowAccess& window = window_;
     if (window.dialogs().askYesNoCancel(askerOf(*run_), runQuestion(run_->request, *plan)) !=
         UserDialogs::Answer::Yes) {
         counted.declined = true;
         end(counted, {});
         return;
     }
-    parts_.progress->setRange(0, int(plan->documentsToChange()));
-    parts_.progress->setValue(0);
+    panel_.showWriting(int(plan->documentsToChange()));
     run_->plan = std::move(plan);
     job_->write(*run_->plan, run_->request,
                 [this](const RunOutcome& outcome) { written(outcome); });
@@ -187,8 +180,8 @@ void WindowReplaceRun::written(const RunOutcome& outcome) {
         const qint64 made =
             std::accumulate(outcome.perPair.cbegin(), outcome.perPair.cend(), qint64(0));
         // The counter is a signed 32-bit number and wraps as one.
-        *parts_.counter = qint32(quint32(*parts_.counter) + quint32(quint64(made)));
-        showCounter();
+        counter_ = qint32(quint32(counter_) + quint32(quint64(made)));
+        panel_.showCount(counter_);
     }
     WindowRunReport report;
     report.perPair = outcome.perPair;
@@ -201,7 +194,7 @@ void WindowReplaceRun::written(const RunOutcome& outcome) {
 void WindowReplaceRun::end(const WindowRunReport& report, const QString& message) {
     unlock();
     const std::unique_ptr<Run> run = std::move(run_);
-    reading::WindowAccess& window = *parts_.window;
+    reading::WindowAccess& window = window_;
     if (run->closeWhenEnded) {
         QMetaObject::invokeMethod(window.widget(), &QWidget::close, Qt::QueuedConnection);
     } else {
@@ -223,40 +216,34 @@ void WindowReplaceRun::end(const WindowRunReport& report, const QString& message
 
 // The run's asker, or the window when the asker has gone.
 QWidget* WindowReplaceRun::askerOf(const Run& run) const {
-    return run.asker ? run.asker.data() : parts_.window->widget();
+    return run.asker ? run.asker.data() : window_.widget();
 }
 
 void WindowReplaceRun::lock() {
-    for (QWidget* widget : parts_.locked) {
+    for (QWidget* widget : parts_.archiveControls()) {
         run_->locked.emplace_back(widget, widget->isEnabled());
         widget->setEnabled(false);
     }
-    parts_.window->state().setScanning(true);
-    parts_.window->widget()->setCursor(Qt::BusyCursor);
-    // Counting has no known end: the bar shows that it works until the writing starts.
-    parts_.progress->setRange(0, 0);
-    parts_.showProgress(true);
+    window_.state().setScanning(true);
+    window_.widget()->setCursor(Qt::BusyCursor);
+    panel_.showCounting();
 }
 
 void WindowReplaceRun::unlock() {
-    parts_.showProgress(false);
-    parts_.window->widget()->unsetCursor();
-    parts_.window->state().setScanning(false);
+    panel_.hideProgress();
+    window_.widget()->unsetCursor();
+    window_.state().setScanning(false);
     for (const auto& [widget, enabled] : run_->locked)
         widget->setEnabled(enabled);
-}
-
-void WindowReplaceRun::showCounter() {
-    parts_.counterLabel->setText(QStringLiteral("Bulunan:") + QString::number(*parts_.counter));
 }
 
 // Closing the window while a run works asks whether to stop; the window closes once the
 // run has ended, and stays when the user lets the run go on.
 bool WindowReplaceRun::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Close || run_ == nullptr || watched != parts_.window->widget())
+    if (event->type() != QEvent::Close || run_ == nullptr || watched != window_.widget())
         return QObject::eventFilter(watched, event);
     event->ignore();
-    reading::WindowAccess& window = *parts_.window;
+    reading::WindowAccess& window = window_;
     if (!run_->closeWhenEnded &&
         window.dialogs().askYesNo(window.widget(), stopOnCloseQuestion()) ==
             UserDialogs::Answer::Yes) {

@@ -3,11 +3,12 @@
 #include "content/catalogue/section.h"
 #include "maintenance/core/replace_engine.h"
 #include "maintenance/core/replace_run.h"
-#include "run_window_parts.h"
+#include "replace_panel.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 #include <memory>
@@ -15,9 +16,24 @@
 
 class QWidget;
 
+namespace pelvano::content {
+class InstallSettings;
+}
+
+namespace pelvano::reading {
+class WindowAccess;
+class WindowParts;
+} // namespace pelvano::reading
+
 namespace pelvano::maintenance {
 
 class RunJob;
+
+// Where the runs read and write archives.
+struct RunSettings {
+    QString programFolder;
+    const content::InstallSettings* settings = nullptr;
+};
 
 // How a run of a window ended.
 struct WindowRunReport {
@@ -39,13 +55,16 @@ struct WindowRunReport {
 // counts on a worker thread, asks before writing, writes on a worker thread, tells a
 // summary and shows the window's archive again. While it works the window stays responsive,
 // shows its progress and "Durdur", holds off every command that would disturb it, and asks
-// before closing. Made for a window once, as its child; destroying it stops a run and waits.
+// before closing. Made for a window once, as its child, with the replacement's parts put into
+// the window; destroying it stops a run and waits. `counter` is the section's and outlives
+// the window.
 class WindowReplaceRun final : public QObject {
     Q_OBJECT
 public:
     using Finished = std::function<void(const WindowRunReport& report)>;
 
-    WindowReplaceRun(RunWindowParts parts, RunSettings settings, QObject* parent);
+    WindowReplaceRun(reading::WindowAccess& window, reading::WindowParts& parts,
+                     RunSettings settings, qint32& counter, QObject* parent);
     ~WindowReplaceRun() override;
     WindowReplaceRun(const WindowReplaceRun&) = delete;
     WindowReplaceRun& operator=(const WindowReplaceRun&) = delete;
@@ -63,6 +82,7 @@ public:
     // The run ends before its next document; nothing is written then.
     void stop();
     bool isRunning() const;
+    reading::WindowAccess& window() const { return window_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,16 +102,15 @@ private:
     QWidget* askerOf(const Run& run) const;
     void lock();
     void unlock();
-    void showCounter();
 
-    RunWindowParts parts_;
+    reading::WindowAccess& window_;
+    reading::WindowParts& parts_;
     RunSettings settings_;
+    qint32& counter_;
+    ReplacePanel panel_;
     std::unique_ptr<Run> run_;
     // Last, so that it is destroyed first: its thread stops before anything it reports to.
     std::unique_ptr<RunJob> job_;
 };
-
-// The run of a section's reading window; null while that window is not open.
-using FindWindowRun = std::function<WindowReplaceRun*(content::Section section)>;
 
 } // namespace pelvano::maintenance

@@ -45,6 +45,14 @@ FormatBar::FormatBar(DocumentViewer* viewer, dialogs::UserDialogs* dialogs, QWid
     enableUndoRedo();
 }
 
+QString FormatBar::fontNameText() const {
+    return fontName_->currentText();
+}
+
+QString FormatBar::fontSizeText() const {
+    return fontSize_->currentText();
+}
+
 void FormatBar::addFontBoxes() {
     fontName_ = new QFontComboBox(this);
     fontName_->setObjectName(QStringLiteral("FontName"));

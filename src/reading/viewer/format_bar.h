@@ -29,6 +29,9 @@ public:
 
     // True while the bar is being brought in line with the text; commands then do nothing.
     bool isUpdating() const { return updating_; }
+    // The face and the size box's text as they stand, for what reformats with them.
+    QString fontNameText() const;
+    QString fontSizeText() const;
 
     // Buttons, font and size follow the current text; then the caret position is written.
     void showCurrentFormat();

@@ -11,4 +11,13 @@ const CommandHandlers::Handler* CommandHandlers::find(WindowCommand command) con
     return found == handlers_.end() ? nullptr : &found->second;
 }
 
+void CommandHandlers::addParts(PartsInstaller install) {
+    installers_.push_back(std::move(install));
+}
+
+void CommandHandlers::installParts(WindowAccess& window, WindowParts& parts) const {
+    for (const PartsInstaller& install : installers_)
+        install(window, parts);
+}
+
 } // namespace pelvano::reading

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/catalogue/section.h"
+#include "reading/window/colour_targets.h"
 
 class QWidget;
 
@@ -28,6 +29,8 @@ public:
     virtual void openCurrentItem() = 0;
     // The parent for messages and dialogs.
     virtual QWidget* widget() = 0;
+    // Which of the window's controls take which appearance colour.
+    virtual ColourTargets colourTargets() = 0;
 };
 
 } // namespace pelvano::reading
