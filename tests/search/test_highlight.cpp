@@ -30,7 +30,7 @@ namespace {
 
 // Marks the terms a search cuts from the word box's text.
 Hits highlightText(QTextDocument& document, const QString& searchText) {
-    return highlightTerms(document, SplitSearchTerms(searchText));
+    return highlightTerms(document, splitSearchTerms(searchText));
 }
 
 QTextCharFormat formatAt(QTextDocument& document, int position) {
