@@ -10,7 +10,7 @@ ReplaceFeature::ReplaceFeature(RunSettings settings) : settings_(std::move(setti
 void ReplaceFeature::addTo(reading::CommandHandlers& handlers) {
     handlers.addParts([this](reading::WindowAccess& window, reading::WindowParts& parts) {
         const content::Section section = window.section();
-        runs_[std::size_t(section)] =
+        runs_[section] =
             new WindowReplaceRun(window, parts, settings_, counter(section), window.widget());
     });
     // The command runs in the run of its own window.
@@ -29,7 +29,7 @@ void ReplaceFeature::addTo(reading::CommandHandlers& handlers) {
 }
 
 WindowReplaceRun* ReplaceFeature::runIn(content::Section section) const {
-    return runs_[std::size_t(section)];
+    return runs_[section];
 }
 
 bool ReplaceFeature::windowOpen(content::Section section) const {

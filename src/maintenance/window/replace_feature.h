@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QtGlobal>
 
-#include <array>
-
 namespace pelvano::reading {
 class CommandHandlers;
 }
@@ -29,7 +27,7 @@ public:
     // not outlive this feature.
     void addTo(reading::CommandHandlers& handlers);
 
-    qint32& counter(content::Section section) { return counters_[std::size_t(section)]; }
+    qint32& counter(content::Section section) { return counters_[section]; }
     // The run of the section's open window; null while none is open.
     WindowReplaceRun* runIn(content::Section section) const;
 
@@ -40,8 +38,8 @@ public:
 
 private:
     RunSettings settings_;
-    std::array<qint32, 5> counters_{};                 // indexed by content::Section
-    std::array<QPointer<WindowReplaceRun>, 5> runs_{}; // the latest window's, by section
+    content::SectionArray<qint32> counters_;
+    content::SectionArray<QPointer<WindowReplaceRun>> runs_; // the latest window's
     // The run the list started; it goes with its window.
     QPointer<WindowReplaceRun> listRun_;
 };
