@@ -7,7 +7,7 @@
 #include "rtf/rtf_document.h"
 #include "search/scan/highlight.h"
 #include "search/scan/search_terms.h"
-#include "support/synthetic_archive.h"
+#include "support/rtf_fixtures.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>

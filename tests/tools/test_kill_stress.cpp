@@ -1,5 +1,6 @@
 #include "archive_test_support.h"
 #include "support/replaced_archives.h"
+#include "support/rtf_fixtures.h"
 #include "tools/tool_process.h"
 #include "update_fixture.h"
 
@@ -181,7 +182,7 @@ public:
             testing::Entries entries;
             for (int i = 0; i < 40; ++i)
                 entries.emplace_back(QStringLiteral("Madde %1").arg(i),
-                                     content::test::rtfDocument(3000, i));
+                                     testing::syntheticDocument(3000, i));
             fixture_.writeServed(archive, entries);
             versions_[archive][1] = readBytes(servedPath(archive));
         }
