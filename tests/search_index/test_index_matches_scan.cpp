@@ -3,6 +3,7 @@
 #include "index_comparison.h"
 #include "index_fixture.h"
 
+#include "content/codepage/text_folding.h"
 #include "search/scan/search_terms.h"
 
 #include <QTest>
@@ -70,7 +71,7 @@ private slots:
         int contexts = 0;
         for (const auto& category : result.categories) {
             for (const QString& line : category.contexts) {
-                QVERIFY(line.contains(u"vergi", Qt::CaseInsensitive));
+                QVERIFY(content::foldText(line).contains(u"vergi"));
                 QVERIFY(line.size() <= 102);
                 ++contexts;
             }

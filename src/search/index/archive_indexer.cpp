@@ -86,19 +86,19 @@ public:
     }
 
     bool add(const QString& archive, qint64 position, const QString& title, const QByteArray& stamp,
-             const DocumentText& text) {
+             const IndexedDocument& document) {
         insert_.bind(1, archive);
         insert_.bind(2, position);
         insert_.bind(3, title);
         insert_.bindBlob(4, stamp);
-        if (text)
-            insert_.bindBlob(5, packText(*text));
+        if (document.text)
+            insert_.bindBlob(5, document.packed);
         if (!insert_.run())
             return false;
-        if (!text)
+        if (!document.text)
             return true;
         index_.bind(1, sqlite3_last_insert_rowid(db_.handle()));
-        index_.bindText(2, *text);
+        index_.bindText(2, *document.text);
         return index_.run();
     }
 
@@ -156,11 +156,11 @@ ArchiveRefreshResult storageError(Connection& db) {
     return {{}, RefreshError::Storage, db.lastError(), db.lastErrorCode()};
 }
 
-// Adds the words cut since the last call that the vocabulary may lack; they become known
-// only once the transaction commits. False when the table cannot be written.
-bool addWords(IndexWriter& writer, WordSink& added) {
+// Adds the words the vocabulary may lack; they become known only once the transaction
+// commits. False when the table cannot be written.
+bool addWords(IndexWriter& writer, const WordSet& words, WordSet& added) {
     Statement insert(writer.db.handle(), "INSERT OR IGNORE INTO vocabulary(word) VALUES (?1)");
-    for (const QByteArray& word : std::as_const(writer.cut)) {
+    for (const QByteArray& word : words) {
         if (writer.known.contains(word) || added.contains(word))
             continue;
         insert.bindText(1, word);
@@ -168,7 +168,6 @@ bool addWords(IndexWriter& writer, WordSink& added) {
             return false;
         added.insert(word);
     }
-    writer.cut.clear();
     return true;
 }
 
@@ -179,8 +178,7 @@ ArchiveRefreshResult refreshArchive(IndexWriter& indexWriter, const QString& fol
                                     const content::ArchivePassword& password,
                                     const std::atomic_bool* stop) {
     Connection& db = indexWriter.db;
-    indexWriter.cut.clear();
-    WordSink added;
+    WordSet added;
     const QString path = QDir(folder).filePath(archive.name);
     if (matchesRecord(readArchiveRecord(db, archive.name), fileIdentity(path)))
         return {};
@@ -204,14 +202,14 @@ ArchiveRefreshResult refreshArchive(IndexWriter& indexWriter, const QString& fol
     }
     const auto readBatch = [&](qsizetype from) {
         return std::async(std::launch::async, [&, from] {
-            return extractTexts(folder, archive.name, password, work.reads.mid(from, kBatch));
+            return readDocumentBatch(folder, archive.name, password, work.reads.mid(from, kBatch));
         });
     };
-    std::future<std::vector<DocumentText>> ahead;
+    std::future<DocumentBatch> ahead;
     if (!work.reads.isEmpty())
         ahead = readBatch(0);
     for (qsizetype from = 0; from < work.reads.size(); from += kBatch) {
-        const std::vector<DocumentText> texts = ahead.get();
+        const DocumentBatch batch = ahead.get();
         if (from + kBatch < work.reads.size())
             ahead = readBatch(from + kBatch);
         if (stop && stop->load()) {
@@ -219,17 +217,17 @@ ArchiveRefreshResult refreshArchive(IndexWriter& indexWriter, const QString& fol
                 ahead.wait();
             return {{}, RefreshError::Stopped, QString()};
         }
-        for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t i = 0; i < batch.documents.size(); ++i) {
             const qsizetype at = from + qsizetype(i);
             const QString& title = work.reads.at(at);
             if (!writer.add(archive.name, work.readPositions[std::size_t(at)], title,
-                            stamp->entries.value(title), texts[i])) {
+                            stamp->entries.value(title), batch.documents[i])) {
                 if (ahead.valid())
                     ahead.wait();
                 return storageError(db);
             }
         }
-        if (!addWords(indexWriter, added)) {
+        if (!addWords(indexWriter, batch.words, added)) {
             if (ahead.valid())
                 ahead.wait();
             return storageError(db);

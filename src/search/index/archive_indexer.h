@@ -30,13 +30,11 @@ struct ArchiveRefreshResult {
     int sqliteCode = SQLITE_OK; // for Storage: SQLITE_FULL and the like
 };
 
-// The connection the index is written through, the words its tokenizer cuts from the
-// documents written (registered with openIndex), and the words known to be in the
+// The connection the index is written through, and the words this run has put into the
 // vocabulary table.
 struct IndexWriter {
     Connection& db;
-    WordSink& cut;
-    WordSink& known;
+    WordSet& known;
 };
 
 // Only entries whose CRC-32 or sizes changed, new ones and ones unreadable before are read;

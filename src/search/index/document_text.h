@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fold_tokenizer.h"
+
 #include "content/archive/archive_password.h"
 
 #include <QByteArray>
@@ -25,5 +27,19 @@ QByteArray unpackText(const QByteArray& packed);
 std::vector<DocumentText> extractTexts(const QString& folder, const QString& name,
                                        const content::ArchivePassword& password,
                                        const QStringList& titles, int threads = 0);
+
+// Documents ready to be written into the index: the reading threads also compress each text
+// and cut its words, so that the one writer only writes.
+struct IndexedDocument {
+    DocumentText text;
+    QByteArray packed; // packText(*text)
+};
+struct DocumentBatch {
+    std::vector<IndexedDocument> documents; // in the titles' order
+    WordSet words;                          // every word of every text
+};
+DocumentBatch readDocumentBatch(const QString& folder, const QString& name,
+                                const content::ArchivePassword& password, const QStringList& titles,
+                                int threads = 0);
 
 } // namespace pelvano::search::index

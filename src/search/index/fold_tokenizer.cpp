@@ -4,12 +4,29 @@
 
 #include <QChar>
 
+#include <array>
+#include <memory>
 #include <string>
 
 namespace pelvano::search::index {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+// In the table: a character that ends words.
+constexpr char16_t kNotInWords = 0;
+
+// For each UTF-16 unit its fold when it belongs to words, else kNotInWords; computed once.
+const std::array<char16_t, 0x10000>& wordTable() {
+    static const std::unique_ptr<const std::array<char16_t, 0x10000>> table = [] {
+        auto built = std::make_unique<std::array<char16_t, 0x10000>>();
+        for (char32_t unit = 0; unit < built->size(); ++unit) {
+            const char16_t folded = content::foldChar(char16_t(unit));
+            (*built)[unit] = isWordCharacter(folded) ? folded : kNotInWords;
+        }
+        return std::unique_ptr<const std::array<char16_t, 0x10000>>(std::move(built));
+    }();
+    return *table;
+}
 
 // One code point of the UTF-8 text at `at`: its value (U+FFFD for a malformed byte) and its
 // length in bytes.
@@ -49,22 +66,26 @@ void append(std::string& out, char32_t value) {
     }
 }
 
-// Cuts the words with their byte offsets in the input.
+// Cuts the folded words, calling onWord(word, begin, end) with their byte offsets in the
+// input; a non-zero return stops the cut and is returned.
 template <typename OnWord> int cutWords(QByteArrayView utf8, OnWord onWord) {
+    const auto& table = wordTable();
     const auto* data = reinterpret_cast<const unsigned char*>(utf8.data());
     const int bytes = int(utf8.size());
     thread_local std::string word;
     word.clear();
     int begin = 0;
     for (int at = 0; at <= bytes;) {
-        char32_t value = 0;
+        char32_t value = kNotInWords;
         int length = 1;
         if (at < bytes) {
             std::tie(value, length) = decodeAt(data, bytes, at);
             if (value <= 0xFFFF)
-                value = content::foldChar(char16_t(value));
+                value = table[value];
+            else if (!isWordCharacter(value))
+                value = kNotInWords;
         }
-        if (at < bytes && isWordCharacter(value)) {
+        if (value != kNotInWords) {
             if (word.empty())
                 begin = at;
             append(word, value);
@@ -81,31 +102,22 @@ template <typename OnWord> int cutWords(QByteArrayView utf8, OnWord onWord) {
 
 using TokenCallback = int (*)(void*, int, const char*, int, int, int);
 
-// FTS5 takes a null instance for a tokenizer that failed to load, so every instance is an
-// object of its own, even without a sink.
-struct Instance {
-    WordSink* sink;
-};
-
-int tokenize(Fts5Tokenizer* tokenizer, void* context, int flags, const char* text, int bytes,
-             TokenCallback token) {
-    WordSink* sink = reinterpret_cast<Instance*>(tokenizer)->sink;
-    const bool collect = sink && (flags & FTS5_TOKENIZE_DOCUMENT);
+int tokenize(Fts5Tokenizer*, void* context, int, const char* text, int bytes, TokenCallback token) {
     return cutWords(QByteArrayView(text, bytes), [&](QByteArrayView word, int begin, int end) {
-        if (collect && !sink->contains(QByteArray::fromRawData(word.data(), word.size())))
-            sink->insert(word.toByteArray());
         return token(context, 0, word.data(), int(word.size()), begin, end);
     });
 }
 
-int create(void* sink, const char**, int, Fts5Tokenizer** out) {
-    *out = reinterpret_cast<Fts5Tokenizer*>(new Instance{static_cast<WordSink*>(sink)});
+// FTS5 takes a null instance for a tokenizer that failed to load; the tokenizer keeps no
+// state, so every instance is this one object.
+char instance;
+
+int create(void*, const char**, int, Fts5Tokenizer** out) {
+    *out = reinterpret_cast<Fts5Tokenizer*>(&instance);
     return SQLITE_OK;
 }
 
-void destroy(Fts5Tokenizer* tokenizer) {
-    delete reinterpret_cast<Instance*>(tokenizer);
-}
+void destroy(Fts5Tokenizer*) {}
 
 fts5_api* ftsApi(sqlite3* db) {
     fts5_api* api = nullptr;
@@ -121,27 +133,25 @@ fts5_api* ftsApi(sqlite3* db) {
 } // namespace
 
 bool isWordCharacter(char32_t codePoint) {
-    if (codePoint < 0x80)
-        return (codePoint >= u'0' && codePoint <= u'9') ||
-               (codePoint >= u'a' && codePoint <= u'z') || (codePoint >= u'A' && codePoint <= u'Z');
     if (codePoint == kReplacement || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
         return false;
     return QChar::isLetterOrNumber(codePoint) || QChar::isMark(codePoint);
 }
 
-void forEachWord(QByteArrayView utf8, const std::function<void(QByteArrayView word)>& word) {
-    cutWords(utf8, [&](QByteArrayView cut, int, int) {
-        word(cut);
+void collectWords(QByteArrayView utf8, WordSet& words) {
+    cutWords(utf8, [&](QByteArrayView word, int, int) {
+        if (!words.contains(QByteArray::fromRawData(word.data(), word.size())))
+            words.insert(word.toByteArray());
         return SQLITE_OK;
     });
 }
 
-bool registerFoldTokenizer(sqlite3* db, WordSink* sink) {
+bool registerFoldTokenizer(sqlite3* db) {
     fts5_api* api = ftsApi(db);
     if (!api)
         return false;
     static fts5_tokenizer tokenizer{create, destroy, tokenize};
-    return api->xCreateTokenizer(api, kFoldTokenizer, sink, &tokenizer, nullptr) == SQLITE_OK;
+    return api->xCreateTokenizer(api, kFoldTokenizer, nullptr, &tokenizer, nullptr) == SQLITE_OK;
 }
 
 } // namespace pelvano::search::index

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QSet>
-#include <QStringView>
 
 #include <sqlite3.h>
-
-#include <functional>
 
 // The full-text index's tokenizer: the words of the folded text (content::foldText, one
 // UTF-16 unit to one), a word being a longest run of letters, digits and combining marks.
@@ -20,15 +18,13 @@ inline constexpr const char* kFoldTokenizer = "pelvano_fold";
 // True for the characters words are made of.
 bool isWordCharacter(char32_t codePoint);
 
-// Calls `word` with the UTF-8 bytes of each folded word of the UTF-8 text, in order.
-void forEachWord(QByteArrayView utf8, const std::function<void(QByteArrayView word)>& word);
+// Distinct folded words, as UTF-8.
+using WordSet = QSet<QByteArray>;
 
-// Every distinct word the tokenizer has cut from documents on one connection.
-using WordSink = QSet<QByteArray>;
+// Adds the folded words of the UTF-8 text to `words`: the words the tokenizer gives FTS5.
+void collectWords(QByteArrayView utf8, WordSet& words);
 
-// Makes the tokenizer known to the connection's FTS5; the words of every document it cuts
-// are added to `sink` when one is given (it must outlive the connection). False when FTS5 is
-// missing.
-bool registerFoldTokenizer(sqlite3* db, WordSink* sink);
+// Makes the tokenizer known to the connection's FTS5; false when FTS5 is missing.
+bool registerFoldTokenizer(sqlite3* db);
 
 } // namespace pelvano::search::index

@@ -1,5 +1,6 @@
 #include "index_database.h"
 
+#include "fold_tokenizer.h"
 #include "index_location.h"
 #include "search/log.h"
 
@@ -83,11 +84,11 @@ bool makeOwnerOnly(const QString& path, QString* error) {
     return ok;
 }
 
-std::optional<Connection> connect(const QString& path, bool write, QString* error, WordSink* sink) {
+std::optional<Connection> connect(const QString& path, bool write, QString* error) {
     auto db = Connection::open(path, false, error);
     if (!db)
         return std::nullopt;
-    if (!registerFoldTokenizer(db->handle(), sink)) {
+    if (!registerFoldTokenizer(db->handle())) {
         *error = QStringLiteral("This SQLite has no FTS5");
         return std::nullopt;
     }
@@ -117,8 +118,7 @@ QString IndexFile::path() const {
     return indexFilePath(cacheFolder, programFolder);
 }
 
-std::optional<Connection> openIndex(const IndexFile& file, OpenMode mode, QString* error,
-                                    WordSink* sink) {
+std::optional<Connection> openIndex(const IndexFile& file, OpenMode mode, QString* error) {
     const QString path = file.path();
     const QString folder = canonicalFolder(file.programFolder);
     const bool write = mode == OpenMode::Write;
@@ -129,7 +129,7 @@ std::optional<Connection> openIndex(const IndexFile& file, OpenMode mode, QStrin
     if (write && (!prepareIndexFolder(file.cacheFolder, error) || !makeOwnerOnly(path, error)))
         return std::nullopt;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        auto db = connect(path, write, error, sink);
+        auto db = connect(path, write, error);
         if (db && isOurs(*db, folder))
             return db;
         if (!write) {

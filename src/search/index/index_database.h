@@ -1,6 +1,5 @@
 #pragma once
 
-#include "fold_tokenizer.h"
 #include "sqlite_handle.h"
 
 #include <QString>
@@ -24,8 +23,6 @@ struct IndexFile {
 };
 
 // The connection, or nothing with the reason in *error. Setting a file aside logs one line.
-// The words of the documents written through the connection are added to `sink` when given.
-std::optional<Connection> openIndex(const IndexFile& file, OpenMode mode, QString* error,
-                                    WordSink* sink = nullptr);
+std::optional<Connection> openIndex(const IndexFile& file, OpenMode mode, QString* error);
 
 } // namespace pelvano::search::index

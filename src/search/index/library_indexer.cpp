@@ -42,9 +42,7 @@ IndexRunReport runIndexing(const IndexRun& run, const std::atomic_bool* stop,
                              : QStringLiteral("The index folder cannot be written");
         return report;
     }
-    WordSink cut;
-    WordSink known;
-    std::optional<Connection> db = openIndex(run.file, OpenMode::Write, &error, &cut);
+    std::optional<Connection> db = openIndex(run.file, OpenMode::Write, &error);
     if (!db) {
         report.failure = error;
         return report;
@@ -53,7 +51,8 @@ IndexRunReport runIndexing(const IndexRun& run, const std::atomic_bool* stop,
         report.failure = db->lastError();
         return report;
     }
-    IndexWriter writer{*db, cut, known};
+    WordSet known;
+    IndexWriter writer{*db, known};
     const std::vector<IndexedArchive> archives = indexedArchives();
     for (const IndexedArchive& archive : archives) {
         if (stop && stop->load()) {

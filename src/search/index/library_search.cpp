@@ -75,10 +75,8 @@ LibraryResult searchLibrary(const LibrarySearch& search, const std::atomic_bool*
     }
     int contextsLeft = search.contextLines;
     for (const IndexedArchive& archive : archives) {
-        if (stop && stop->load()) {
-            result.stopped = true;
+        if (stop && stop->load())
             break;
-        }
         CategoryResult category;
         const ArchiveAnswer* answer = nullptr;
         if (answers && answers->contains(archive.name))
@@ -99,6 +97,8 @@ LibraryResult searchLibrary(const LibrarySearch& search, const std::atomic_bool*
         }
         result.categories.push_back(std::move(category));
     }
+    // A stop may also have cut a scan short.
+    result.stopped = stop && stop->load();
     return result;
 }
 
