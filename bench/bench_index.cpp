@@ -15,6 +15,7 @@
 #include "search/index/document_text.h"
 #include "search/index/library_indexer.h"
 #include "search/index/library_search.h"
+#include "search/index/sqlite_handle.h"
 #include "search/scan/scan_runner.h"
 
 #include <QCoreApplication>
@@ -105,6 +106,22 @@ qint64 plainTextBytes(const Library& library) {
     return bytes;
 }
 
+// The bytes the full-text part takes (FTS5's tables and the vocabulary) and those of the
+// stored texts and their rows, after moving the write-ahead log into the file.
+std::pair<qint64, qint64> splitBytes(const QString& path) {
+    QString error;
+    auto db = search::index::Connection::open(path, false, &error);
+    if (!db)
+        return {0, 0};
+    db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    search::index::Statement sizes(
+        db->handle(), "SELECT name LIKE 'entries%', sum(pgsize) FROM dbstat GROUP BY 1");
+    std::pair<qint64, qint64> split;
+    while (sizes.step() == SQLITE_ROW)
+        (sizes.integer(0) ? split.second : split.first) += sizes.integer(1);
+    return split;
+}
+
 qint64 indexBytes(const QString& path) {
     qint64 bytes = 0;
     for (const char* suffix : {"", "-wal"})
@@ -138,26 +155,61 @@ Latency measureQueries(const search::index::LibrarySearch& base, const QStringLi
     return latency;
 }
 
-// Search texts of `terms` terms: pairs of words as they stand in the documents (found in
-// a share of them), or single words found in nearly all.
-QStringList queryTexts(int terms, bool common, std::mt19937& random) {
+enum class TermKind { Rare, Common, InsideWords, Phrase };
+
+// Search texts of `terms` terms of one kind: document numbers ("0417", in one document per
+// archive), words found in nearly every document, pieces inside such words, or two words as
+// they stand side by side in the documents (which the index checks in the stored text).
+QStringList queryTexts(int terms, TermKind kind, std::mt19937& random) {
     static const QStringList kCommon{QStringLiteral("vergi"),  QStringLiteral("kanun"),
                                      QStringLiteral("madde"),  QStringLiteral("olarak"),
                                      QStringLiteral("ilgili"), QStringLiteral("beyan")};
-    static const QStringList kOrdinary{
-        QStringLiteral("vergi kanun"),    QStringLiteral("tarh dönem"),
+    static const QStringList kInside{QStringLiteral("ergi"), QStringLiteral("anu"),
+                                     QStringLiteral("add"),  QStringLiteral("lara"),
+                                     QStringLiteral("lgil"), QStringLiteral("eya")};
+    static const QStringList kPhrases{
         QStringLiteral("gecikme zammı"),  QStringLiteral("serbest meslek"),
-        QStringLiteral("katma değer"),    QStringLiteral("damga vergisi"),
-        QStringLiteral("sermaye şirket"), QStringLiteral("kıdem tazminat")};
-    const QStringList& pool = common ? kCommon : kOrdinary;
+        QStringLiteral("katma değer"),    QStringLiteral("sermaye şirket"),
+        QStringLiteral("kıdem tazminat"), QStringLiteral("tarh dönem")};
     QStringList texts;
     for (int n = 0; n < kQueryRuns; ++n) {
         QStringList chosen;
-        for (int k = 0; k < terms; ++k)
-            chosen.append(pool.at(int(random() % quint32(pool.size()))));
+        for (int k = 0; k < terms; ++k) {
+            const auto pick = [&](const QStringList& pool) {
+                return pool.at(int(random() % quint32(pool.size())));
+            };
+            switch (kind) {
+            case TermKind::Rare:
+                chosen.append(QString::number(1 + random() % 900).rightJustified(4, u'0'));
+                break;
+            case TermKind::Common:
+                chosen.append(pick(kCommon));
+                break;
+            case TermKind::InsideWords:
+                chosen.append(pick(kInside));
+                break;
+            case TermKind::Phrase:
+                chosen.append(pick(kPhrases));
+                break;
+            }
+        }
         texts.append(chosen.join(u'+'));
     }
     return texts;
+}
+
+const char* kindName(TermKind kind) {
+    switch (kind) {
+    case TermKind::Rare:
+        return "rare";
+    case TermKind::Common:
+        return "common";
+    case TermKind::InsideWords:
+        return "inside";
+    case TermKind::Phrase:
+        return "phrase";
+    }
+    return "";
 }
 
 bool writeArchive(const Library& library, const IndexedArchive& archive, int entries, int seed) {
@@ -211,13 +263,17 @@ int main(int argc, char** argv) {
     }
     const double scan = scanSeconds(library, library.archives);
     const qint64 text = plainTextBytes(library);
-    const qint64 size = indexBytes(file.path());
     std::printf("%d documents, %.1f MB of plain text (UTF-8)\n", built.entriesRead,
                 double(text) / 1e6);
     std::printf("one full scan:   %8.2f s\n", scan);
     std::printf("index build:     %8.2f s  (%.2f x the scan)\n", build, build / scan);
-    std::printf("index size:      %8.1f MB (%.0f%% of the plain text)\n", double(size) / 1e6,
-                100.0 * double(size) / double(text));
+    const auto [words, texts] = splitBytes(file.path());
+    const qint64 size = indexBytes(file.path());
+    std::printf("index size:      %8.1f MB (%.0f%% of the plain text): words %.1f MB (%.0f%%), "
+                "stored texts %.1f MB (%.0f%%)\n",
+                double(size) / 1e6, 100.0 * double(size) / double(text), double(words) / 1e6,
+                100.0 * double(words) / double(text), double(texts) / 1e6,
+                100.0 * double(texts) / double(text));
     std::printf("peak memory:     %8.1f MB while building (%.1f MB before)\n",
                 double(memoryPeak) / 1024, double(memoryBefore) / 1024);
 
@@ -227,14 +283,14 @@ int main(int argc, char** argv) {
     search::index::LibrarySearch base{file,         library.settings, {}, search::MatchMode::All,
                                       std::nullopt, kContextLines};
     std::mt19937 random(2026);
-    for (const bool common : {false, true}) {
+    for (const TermKind kind :
+         {TermKind::Rare, TermKind::Common, TermKind::InsideWords, TermKind::Phrase}) {
         for (const int terms : {1, 3, 5}) {
             for (const auto mode : {search::MatchMode::All, search::MatchMode::Any}) {
-                const Latency latency =
-                    measureQueries(base, queryTexts(terms, common, random), mode);
-                std::printf("query %-8s %d term%s %-3s: p50 %7.1f ms  p95 %7.1f ms  (%.3f of a "
+                const Latency latency = measureQueries(base, queryTexts(terms, kind, random), mode);
+                std::printf("query %-6s %d term%s %-3s: p50 %7.1f ms  p95 %7.1f ms  (%.3f of a "
                             "category scan; up to %d found)\n",
-                            common ? "common" : "ordinary", terms, terms > 1 ? "s" : " ",
+                            kindName(kind), terms, terms > 1 ? "s" : " ",
                             mode == search::MatchMode::All ? "AND" : "OR", latency.p50, latency.p95,
                             latency.p95 / categoryScan, latency.found);
             }

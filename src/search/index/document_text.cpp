@@ -13,8 +13,9 @@
 namespace pelvano::search::index {
 namespace {
 
-// Fast enough not to slow indexing, and most of zlib's gain on prose.
-constexpr int kCompressionLevel = 3;
+// zlib's fastest level: the reading threads compress every document they index, and prose
+// keeps most of its gain at this level.
+constexpr int kCompressionLevel = 1;
 
 // Reads the titles on `threads` threads, each through a reader of its own, and hands each
 // text to `handle(worker, index, text)` on the thread that read it.
