@@ -106,16 +106,17 @@ qint64 plainTextBytes(const Library& library) {
     return bytes;
 }
 
-// The bytes the full-text part takes (FTS5's tables and the vocabulary) and those of the
-// stored texts and their rows, after moving the write-ahead log into the file.
+// The bytes the index takes besides the stored texts (FTS5's tables, the vocabulary, the
+// entries' rows) and those of the stored texts, after moving the write-ahead log into the
+// file.
 std::pair<qint64, qint64> splitBytes(const QString& path) {
     QString error;
     auto db = search::index::Connection::open(path, false, &error);
     if (!db)
         return {0, 0};
     db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
-    search::index::Statement sizes(
-        db->handle(), "SELECT name LIKE 'entries%', sum(pgsize) FROM dbstat GROUP BY 1");
+    search::index::Statement sizes(db->handle(),
+                                   "SELECT name = 'texts', sum(pgsize) FROM dbstat GROUP BY 1");
     std::pair<qint64, qint64> split;
     while (sizes.step() == SQLITE_ROW)
         (sizes.integer(0) ? split.second : split.first) += sizes.integer(1);
@@ -269,7 +270,7 @@ int main(int argc, char** argv) {
     std::printf("index build:     %8.2f s  (%.2f x the scan)\n", build, build / scan);
     const auto [words, texts] = splitBytes(file.path());
     const qint64 size = indexBytes(file.path());
-    std::printf("index size:      %8.1f MB (%.0f%% of the plain text): words %.1f MB (%.0f%%), "
+    std::printf("index size:      %8.1f MB (%.0f%% of the plain text): index %.1f MB (%.0f%%), "
                 "stored texts %.1f MB (%.0f%%)\n",
                 double(size) / 1e6, 100.0 * double(size) / double(text), double(words) / 1e6,
                 100.0 * double(words) / double(text), double(texts) / 1e6,

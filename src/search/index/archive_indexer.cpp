@@ -48,7 +48,7 @@ private:
 };
 
 std::vector<StoredRow> storedRows(Connection& db, const QString& archive) {
-    Statement read(db.handle(), "SELECT id, position, title, stamp, text IS NOT NULL "
+    Statement read(db.handle(), "SELECT id, position, title, stamp, readable "
                                 "FROM entries WHERE archive = ?1 ORDER BY position");
     read.bind(1, archive);
     std::vector<StoredRow> rows;
@@ -75,8 +75,9 @@ public:
             if (!unindex_.run())
                 return false;
         }
+        removeText_.bind(1, row.id);
         remove_.bind(1, row.id);
-        return remove_.run();
+        return removeText_.run() && remove_.run();
     }
 
     bool move(qint64 id, qint64 position) {
@@ -91,26 +92,31 @@ public:
         insert_.bind(2, position);
         insert_.bind(3, title);
         insert_.bindBlob(4, stamp);
-        if (document.text)
-            insert_.bindBlob(5, document.packed);
+        insert_.bind(5, qint64(document.text.has_value()));
         if (!insert_.run())
             return false;
         if (!document.text)
             return true;
-        index_.bind(1, sqlite3_last_insert_rowid(db_.handle()));
+        const qint64 id = sqlite3_last_insert_rowid(db_.handle());
+        insertText_.bind(1, id);
+        insertText_.bindBlob(2, document.packed);
+        index_.bind(1, id);
         index_.bindText(2, *document.text);
-        return index_.run();
+        return insertText_.run() && index_.run();
     }
 
 private:
     Connection& db_;
-    Statement readText_{db_.handle(), "SELECT text FROM entries WHERE id = ?1"};
+    Statement readText_{db_.handle(), "SELECT text FROM texts WHERE id = ?1"};
     Statement unindex_{db_.handle(),
                        "INSERT INTO words(words, rowid, body) VALUES ('delete', ?1, ?2)"};
     Statement remove_{db_.handle(), "DELETE FROM entries WHERE id = ?1"};
+    Statement removeText_{db_.handle(), "DELETE FROM texts WHERE id = ?1"};
     Statement move_{db_.handle(), "UPDATE entries SET position = ?1 WHERE id = ?2"};
-    Statement insert_{db_.handle(), "INSERT INTO entries(archive, position, title, stamp, text) "
-                                    "VALUES (?1, ?2, ?3, ?4, ?5)"};
+    Statement insert_{db_.handle(),
+                      "INSERT INTO entries(archive, position, title, stamp, readable) "
+                      "VALUES (?1, ?2, ?3, ?4, ?5)"};
+    Statement insertText_{db_.handle(), "INSERT INTO texts(id, text) VALUES (?1, ?2)"};
     Statement index_{db_.handle(), "INSERT INTO words(rowid, body) VALUES (?1, ?2)"};
 };
 

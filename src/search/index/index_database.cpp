@@ -15,18 +15,21 @@ namespace pelvano::search::index {
 namespace {
 
 // Raised whenever the tables or the meaning of what they hold change.
-constexpr const char* kSchemaVersion = "1";
+constexpr const char* kSchemaVersion = "2";
 constexpr int kBusyMilliseconds = 10'000;
 
 // `vocabulary` holds every word of every indexed document (and perhaps words no document
-// holds any more). `trusted` is 0 when the file was modified so shortly before it was indexed that
-// a later change could keep its time: its identity alone then proves nothing.
+// holds any more). The texts of readable entries live in a table of their own, so that the
+// entries' rows stay small for the queries that go through many of them. `trusted` is 0 when the
+// file was modified so shortly before it was indexed that a later change could keep its time: its
+// identity alone then proves nothing.
 constexpr const char* kSchema = R"(
 CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE archives(name TEXT PRIMARY KEY, present INTEGER NOT NULL, device INTEGER,
                       inode INTEGER, size INTEGER, modified INTEGER, trusted INTEGER);
 CREATE TABLE entries(id INTEGER PRIMARY KEY, archive TEXT NOT NULL, position INTEGER NOT NULL,
-                     title TEXT NOT NULL, stamp BLOB NOT NULL, text BLOB);
+                     title TEXT NOT NULL, stamp BLOB NOT NULL, readable INTEGER NOT NULL);
+CREATE TABLE texts(id INTEGER PRIMARY KEY, text BLOB NOT NULL);
 CREATE INDEX entries_by_archive ON entries(archive, position);
 CREATE TABLE vocabulary(word TEXT PRIMARY KEY) WITHOUT ROWID;
 CREATE VIRTUAL TABLE words USING fts5(body, content='', columnsize=0,

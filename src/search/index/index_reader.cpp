@@ -89,16 +89,17 @@ IndexReader::find(const QStringList& archives, const QStringList& terms, MatchMo
     if (!plan->nothingMatches) {
         const bool lookup = !plan->match.isEmpty();
         const bool check = !plan->check.isEmpty();
+        // The texts are read only for the candidates that are checked.
         Statement rows(db_.handle(),
-                       lookup ? "SELECT archive, position, title, CASE WHEN ?2 THEN text END "
-                                "FROM entries WHERE id IN "
-                                "(SELECT rowid FROM words WHERE words MATCH ?1)"
-                              : "SELECT archive, position, title, text FROM entries "
-                                "WHERE text IS NOT NULL");
-        if (lookup) {
+                       !lookup ? "SELECT e.archive, e.position, e.title, t.text "
+                                 "FROM entries e JOIN texts t ON t.id = e.id"
+                       : check ? "SELECT e.archive, e.position, e.title, t.text "
+                                 "FROM entries e JOIN texts t ON t.id = e.id WHERE e.id IN "
+                                 "(SELECT rowid FROM words WHERE words MATCH ?1)"
+                               : "SELECT archive, position, title FROM entries WHERE id IN "
+                                 "(SELECT rowid FROM words WHERE words MATCH ?1)");
+        if (lookup)
             rows.bind(1, plan->match);
-            rows.bind(2, qint64(check));
-        }
         int code = SQLITE_ROW;
         while ((code = rows.step()) == SQLITE_ROW) {
             const QString archive = rows.text(0);
@@ -112,7 +113,7 @@ IndexReader::find(const QStringList& archives, const QStringList& terms, MatchMo
             return std::nullopt;
     }
     Statement unreadable(db_.handle(), "SELECT archive, title FROM entries "
-                                       "WHERE text IS NULL ORDER BY archive, position");
+                                       "WHERE readable = 0 ORDER BY archive, position");
     int code = SQLITE_ROW;
     while ((code = unreadable.step()) == SQLITE_ROW) {
         const auto answer = answers.find(unreadable.text(0));
@@ -147,8 +148,9 @@ std::optional<QStringList> IndexReader::words(const QString& piece, WordMatch ho
 }
 
 std::optional<QString> IndexReader::text(const QString& archive, const QString& title) {
-    Statement read(db_.handle(), "SELECT text FROM entries WHERE archive = ?1 AND title = ?2 "
-                                 "AND text IS NOT NULL ORDER BY position LIMIT 1");
+    Statement read(db_.handle(), "SELECT t.text FROM entries e JOIN texts t ON t.id = e.id "
+                                 "WHERE e.archive = ?1 AND e.title = ?2 "
+                                 "ORDER BY e.position LIMIT 1");
     read.bind(1, archive);
     read.bind(2, title);
     if (read.step() != SQLITE_ROW)

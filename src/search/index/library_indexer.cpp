@@ -11,7 +11,7 @@ namespace pelvano::search::index {
 namespace {
 
 bool forgetEverything(Connection& db) {
-    if (db.exec("BEGIN IMMEDIATE; DELETE FROM entries; DELETE FROM archives; "
+    if (db.exec("BEGIN IMMEDIATE; DELETE FROM entries; DELETE FROM texts; DELETE FROM archives; "
                 "DELETE FROM vocabulary; INSERT INTO words(words) VALUES ('delete-all'); COMMIT"))
         return true;
     db.exec("ROLLBACK");
