@@ -7,6 +7,7 @@
 
 using namespace pelvano;
 using namespace pelvano::testing;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -72,6 +73,16 @@ private slots:
                                                    QStringLiteral("sport"), QStringLiteral("x")}),
                  2);
         QCOMPARE(fixture.runTool(all), 2);
+        // As the last word, "--all" is the text an archive is searched for: found nowhere.
+        const auto archive =
+            std::find_if(fixture.archives().begin(), fixture.archives().end(), [](const auto& one) {
+                return one.role == content::PasswordRole::TaxArchive;
+            });
+        QCOMPARE(fixture.runTool({u"--password"_s, u"tax"_s, u"search"_s,
+                                  fixture.library() + u'/' + archive->name, u"--all"_s},
+                                 &output),
+                 0);
+        QVERIFY(output.isEmpty());
         QCOMPARE(fixture.runTool({QStringLiteral("index"), QStringLiteral("--fast")}), 2);
         QCOMPARE(fixture.runTool({QStringLiteral("index"), QStringLiteral("--rebuild"),
                                   QStringLiteral("--status")}),

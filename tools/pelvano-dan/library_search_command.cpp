@@ -132,8 +132,10 @@ ExitStatus search(const LibrarySearchOptions& options) {
 } // namespace
 
 bool isLibrarySearchCommand(const QStringList& arguments) {
+    // "--all" among the options; as the last word it is the text an archive is searched for.
+    const QStringList words = arguments.mid(commandIndex(arguments) + 1);
     return invokesCommand(arguments, QLatin1StringView("search")) &&
-           arguments.mid(commandIndex(arguments) + 1).contains(QLatin1String("--all"));
+           words.mid(0, words.size() - 1).contains(QLatin1String("--all"));
 }
 
 ExitStatus runLibrarySearch(const QStringList& arguments) {
