@@ -21,7 +21,8 @@ constexpr CommandForm kCommands[] = {
     {"list", Command::List, 1, 1},          {"cat", Command::Cat, 2, 2},
     {"text", Command::Text, 2, 2},          {"add", Command::Add, 3, 3},
     {"rm", Command::Remove, 2, kUnbounded}, {"demo", Command::Demo, 1, 1},
-    {"corpus", Command::Corpus, 1, 1},      {"help", Command::Help, 0, 0},
+    {"corpus", Command::Corpus, 1, 1},      {"index", Command::Index, 0, 2},
+    {"help", Command::Help, 0, 0},
 };
 
 struct RoleName {

@@ -9,7 +9,7 @@
 
 namespace pelvano::tool {
 
-enum class Command { List, Cat, Text, Add, Remove, Demo, Corpus, Help };
+enum class Command { List, Cat, Text, Add, Remove, Demo, Corpus, Index, Help };
 
 struct CorpusOptions {
     int entries = 0;

@@ -5,6 +5,8 @@
 #include "corpus.h"
 #include "demo_library.h"
 #include "export_command.h"
+#include "index_command.h"
+#include "library_search_command.h"
 #include "replace_command.h"
 #include "search_command.h"
 #include "signing_commands.h"
@@ -25,7 +27,7 @@ struct CommandHandler {
 constexpr CommandHandler kHandlers[] = {
     {Command::List, runList},     {Command::Cat, runCat},       {Command::Text, runText},
     {Command::Add, runAdd},       {Command::Remove, runRemove}, {Command::Demo, runDemo},
-    {Command::Corpus, runCorpus},
+    {Command::Corpus, runCorpus}, {Command::Index, runIndex},
 };
 
 ExitStatus run(const Invocation& invocation) {
@@ -33,8 +35,8 @@ ExitStatus run(const Invocation& invocation) {
         if (handler.command == invocation.command)
             return handler.run(invocation);
     }
-    const QString usage = withSigningUsage(
-        withUpdateUsage(withReplaceUsage(withExportUsage(withSearchUsage(usageText())))));
+    const QString usage = withSigningUsage(withUpdateUsage(withReplaceUsage(
+        withExportUsage(withLibrarySearchUsage(withSearchUsage(withIndexUsage(usageText())))))));
     return writeOutput(usage.toUtf8() + '\n') ? Success : Failure;
 }
 
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
         return runReplace(argc, argv);
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
+    if (isLibrarySearchCommand(arguments))
+        return runLibrarySearch(arguments);
     if (isSearchCommand(arguments))
         return runSearch(arguments);
     if (isUpdateCommand(arguments))

@@ -1,0 +1,41 @@
+#include "library_archives.h"
+
+#include "content/install/password_roles.h"
+
+namespace pelvano::search::index {
+namespace {
+
+constexpr content::Section kReadingSections[] = {
+    content::Section::Tax, content::Section::CompanyLaw, content::Section::SocialSecurity,
+    content::Section::Accountancy};
+
+QString categoryName(const content::CategoryDescriptor& row) {
+    if (row.treeNode)
+        return QString::fromUtf8(row.treeNode);
+    const QStringList captions = row.menuCaptions();
+    return captions.isEmpty() ? row.archiveName() : captions.last();
+}
+
+} // namespace
+
+std::vector<IndexedArchive> indexedArchives(std::optional<content::Section> only) {
+    std::vector<IndexedArchive> archives;
+    if (!only) {
+        const QString startPage = QString::fromLatin1(content::kStartPageArchive);
+        archives.push_back({startPage, std::nullopt, startPage, content::ListOrder::Sorted,
+                            content::PasswordRole::StartPage});
+    }
+    for (const content::Section section : kReadingSections) {
+        if (only && *only != section)
+            continue;
+        for (const content::CategoryDescriptor& row : content::categories(section)) {
+            if (row.favourites)
+                continue;
+            archives.push_back({row.archiveName(), section, categoryName(row), row.order,
+                                content::archivePasswordRole(section, row.archiveName())});
+        }
+    }
+    return archives;
+}
+
+} // namespace pelvano::search::index
