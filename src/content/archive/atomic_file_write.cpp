@@ -93,7 +93,8 @@ bool checkReplaceable(const QString& target, QString* error) {
     return true;
 }
 
-void removeStaleTemporaries(const QString& target) {
+void removeStaleTemporaries(const QString& target,
+                            const std::function<bool(const QString& path)>& isLeftOver) {
     const QFileInfo info(target);
     const QString prefix = info.fileName() + kTemporaryMark;
     const QDir folder = info.dir();
@@ -103,7 +104,7 @@ void removeStaleTemporaries(const QString& target) {
         if (!name.startsWith(prefix))
             continue;
         const QString path = folder.filePath(name);
-        if (QFile::remove(path))
+        if ((!isLeftOver || isLeftOver(path)) && QFile::remove(path))
             qCInfo(lcContent).noquote() << "Removed" << path << "left by an interrupted write";
     }
 }

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
+
 namespace pelvano::content {
 
 // An atomic write of a whole file: the new version is written beside it under a temporary
@@ -50,7 +52,9 @@ QString replacementTarget(const QString& path);
 bool checkReplaceable(const QString& target, QString* error = nullptr);
 
 // Removes the temporary files that writers of `target` left when they died before their
-// rename. Only for a writer that knows no other is at work on the target (its lock holder).
-void removeStaleTemporaries(const QString& target);
+// rename. Without `isLeftOver`, only for a writer that knows no other is at work on the target
+// (its lock holder); with it, only the files it finds that no writer holds.
+void removeStaleTemporaries(const QString& target,
+                            const std::function<bool(const QString& path)>& isLeftOver = {});
 
 } // namespace pelvano::content

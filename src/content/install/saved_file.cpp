@@ -6,7 +6,6 @@
 #include "content/log.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -20,7 +19,6 @@ namespace pelvano::content {
 namespace {
 
 constexpr int kNameAttempts = 16;
-constexpr QLatin1StringView kTemporaryMark(".pelvano-tmp-");
 
 // Runs one call and gives the system's words when it fails. Qt drops them when a write stops
 // partway (a full disk after the first blocks): it reports the short count, or "Unknown
@@ -35,8 +33,9 @@ template <typename Call> std::optional<QString> failureOf(const QFile& file, Cal
 
 // A temporary file of `target` that no save holds: one whose save was killed. The lock is
 // taken on the file found by name, never through a link.
-bool isLeftOver(const QByteArray& path) {
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+bool isLeftOver(const QString& path) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat status {};
@@ -44,20 +43,6 @@ bool isLeftOver(const QByteArray& path) {
         ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     ::close(fd);
     return free;
-}
-
-void removeLeftovers(const QString& target) {
-    const QFileInfo info(target);
-    const QString prefix = info.fileName() + kTemporaryMark;
-    const QDir folder = info.dir();
-    const QStringList names = folder.entryList(
-        {prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    for (const QString& name : names) {
-        const QString path = folder.filePath(name);
-        const QByteArray encoded = QFile::encodeName(path);
-        if (isLeftOver(encoded) && ::unlink(encoded.constData()) == 0)
-            qCInfo(lcContent).noquote() << "Removed" << path << "left by an interrupted save";
-    }
 }
 
 // False, with the reason, when what stands at `target` may not be replaced by a save; else
@@ -109,7 +94,7 @@ bool SavedFile::open(QString* error, std::optional<QFileDevice::Permissions> per
     std::optional<mode_t> keptMode;
     if (!checkSavable(target_, links_, &keptMode, error))
         return false;
-    removeLeftovers(target_);
+    removeStaleTemporaries(target_, isLeftOver);
     // A given or kept mode is set at creation and set again past the umask, so the file never
     // has more than it; a new file gets the mode any new file gets.
     const bool exactMode = permissions || keptMode;
