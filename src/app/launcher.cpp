@@ -57,6 +57,8 @@ void Launcher::buildMenuBar() {
             action = menu->addAction(text(command.item));
         }
         action->setEnabled(command.enabled);
+        if (command.shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
         connect(action, &QAction::triggered, this,
                 [this, &command] { emit commandChosen(command); });
     }

@@ -6,7 +6,14 @@
 
 namespace pelvano::app {
 
-enum class LauncherAction { OpenSection, ExitProgram, ShowAbout, OpenHelp, OpenUpdateWindow };
+enum class LauncherAction {
+    OpenSection,
+    ExitProgram,
+    ShowAbout,
+    OpenHelp,
+    OpenUpdateWindow,
+    OpenLibrarySearch,
+};
 
 // One command of the launcher. The rows are in menu-bar order: a row with an item sits in
 // the drop-down menu `menu`, a row without one is a command of the menu bar itself. A row
@@ -20,6 +27,7 @@ struct LauncherCommand {
     LauncherAction action;
     content::Section section;
     bool enabled;
+    const char* shortcut; // also on this key, or nullptr
 };
 
 std::span<const LauncherCommand> launcherCommands();

@@ -9,7 +9,10 @@
 #include "maintenance/window/replace_list_dialog.h"
 #include "output/mail/mail_client.h"
 #include "output/window/output_commands.h"
+#include "reading/window/panel_status_bar.h"
 #include "reading/window/window_access.h"
+#include "search/index/index_keeper.h"
+#include "search/index/index_location.h"
 #include "settings/settings_dialog.h"
 #include "shell.h"
 #include "single_instance.h"
@@ -75,8 +78,29 @@ std::optional<int> Program::start(const QStringList& arguments, const QString& e
     context.notices = &notices_;
     shell_ = std::make_unique<Shell>(*launcher_, *aboutBox_, windows_, context);
     shell_->setAppearance(settingsDialog_.get());
+    startLibraryIndex();
     launcher_->show();
     return std::nullopt;
+}
+
+// The index is brought up to date behind the launcher: its progress and, once, why it could
+// not be written take the launcher's banner panel while they last.
+void Program::startLibraryIndex() {
+    index_ = std::make_unique<search::index::IndexKeeper>(
+        search::index::IndexFile{search::index::indexFolder(), programFolder_}, *settings_);
+    shell_->setLibraryIndex(index_.get());
+    reading::PanelStatusBar* status = launcher_->panelStatusBar();
+    const QString banner = settings_->bannerText();
+    QObject::connect(index_.get(), &search::index::IndexKeeper::progressed, status,
+                     [status, banner](const QString& text) {
+                         status->setPanelText(1, text.isEmpty() ? banner : text);
+                     });
+    QObject::connect(index_.get(), &search::index::IndexKeeper::failed, status,
+                     [status](const QString& message) {
+                         qCWarning(lcApp).noquote() << message;
+                         status->setPanelText(1, message);
+                     });
+    index_->start();
 }
 
 } // namespace pelvano::app

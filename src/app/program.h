@@ -27,6 +27,10 @@ namespace pelvano::settings {
 class SettingsDialog;
 }
 
+namespace pelvano::search::index {
+class IndexKeeper;
+}
+
 namespace pelvano::app {
 
 class AboutBox;
@@ -53,8 +57,11 @@ public:
     Shell* shell() const { return shell_.get(); }
     settings::SettingsDialog* settingsDialog() const { return settingsDialog_.get(); }
     maintenance::ReplaceListDialog* replaceListDialog() const { return replaceListDialog_.get(); }
+    search::index::IndexKeeper* libraryIndex() const { return index_.get(); }
 
 private:
+    void startLibraryIndex();
+
     dialogs::UserDialogs& dialogs_;
     SectionWindowFactory& windows_;
     QString programFolder_;
@@ -71,6 +78,8 @@ private:
     // The bulk replacement; its list runs in the open window of the section that last showed it.
     std::unique_ptr<maintenance::ReplaceFeature> replace_;
     std::unique_ptr<maintenance::ReplaceListDialog> replaceListDialog_;
+    // The whole-library index, refreshed in the background while the program runs.
+    std::unique_ptr<search::index::IndexKeeper> index_;
     std::unique_ptr<Shell> shell_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "browser/section_window.h"
 #include "collections/window/working_files_window.h"
+#include "search/window/found_document.h"
 
 namespace pelvano::app {
 
@@ -21,6 +22,11 @@ QWidget* QtSectionWindowFactory::create(content::Section section,
     if (section == content::Section::WorkingFiles)
         return watched(new collections::WorkingFilesWindow(context), std::move(closed));
     return watched(new browser::SectionWindow(section, context), std::move(closed));
+}
+
+void QtSectionWindowFactory::showFound(QWidget& window, const search::FoundDocument& document) {
+    if (auto* section = qobject_cast<browser::SectionWindow*>(&window))
+        section->showFound(document);
 }
 
 } // namespace pelvano::app

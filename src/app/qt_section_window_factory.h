@@ -10,6 +10,7 @@ class QtSectionWindowFactory final : public SectionWindowFactory {
 public:
     QWidget* create(content::Section section, const reading::SectionContext& context,
                     std::function<void()> closed) override;
+    void showFound(QWidget& window, const search::FoundDocument& document) override;
 };
 
 } // namespace pelvano::app

@@ -4,6 +4,8 @@
 #include "help_window.h"
 #include "launcher.h"
 #include "reading/window/window_placement.h"
+#include "search/window/found_document.h"
+#include "search/window/library_search_window.h"
 #include "section_window_factory.h"
 #include "settings/settings_dialog.h"
 #include "update/window/update_window.h"
@@ -55,6 +57,9 @@ void Shell::run(const LauncherCommand& command) {
         return;
     case LauncherAction::OpenUpdateWindow:
         openUpdateWindow();
+        return;
+    case LauncherAction::OpenLibrarySearch:
+        openLibrarySearch({});
         return;
     }
 }
@@ -121,6 +126,33 @@ void Shell::showAbout() {
 void Shell::showSettings(content::Section section) {
     if (appearance_)
         appearance_->showFor(section);
+}
+
+void Shell::openLibrarySearch(const QString& text) {
+    if (!libraryIndex_)
+        return;
+    if (!librarySearch_) {
+        librarySearch_ = std::make_unique<search::LibrarySearchWindow>(*libraryIndex_);
+        connect(librarySearch_.get(), &search::LibrarySearchWindow::documentChosen, this,
+                &Shell::showFound);
+    }
+    librarySearch_->showWithQuery(text);
+}
+
+void Shell::showFound(const search::FoundDocument& document) {
+    // The start page is every section's first page: the tax window shows it on opening.
+    const content::Section section = document.section.value_or(content::Section::Tax);
+    QWidget* window = openWindow(section);
+    if (!window || !document.section) {
+        openSection(section);
+        window = openWindow(section);
+    }
+    if (!window)
+        return; // the open window refused to close
+    if (document.section)
+        windows_.showFound(*window, document);
+    window->raise();
+    window->activateWindow();
 }
 
 QWidget* Shell::openWindow(content::Section section) const {

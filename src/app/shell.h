@@ -15,6 +15,14 @@ namespace pelvano::settings {
 class SettingsDialog;
 }
 
+namespace pelvano::search {
+struct FoundDocument;
+class LibrarySearchWindow;
+namespace index {
+class IndexKeeper;
+}
+} // namespace pelvano::search
+
 namespace pelvano::app {
 
 class HelpWindow;
@@ -43,6 +51,12 @@ public:
     // A fresh update window centred on the launcher, which stays disabled until "KAPAT".
     void openUpdateWindow();
     void showSettings(content::Section section) override;
+    // "Tüm Kütüphanede Ara" from any window; without an index keeper it is not offered.
+    void openLibrarySearch(const QString& text) override;
+    void setLibraryIndex(search::index::IndexKeeper* keeper) { libraryIndex_ = keeper; }
+    // Opens the section window of a document the whole-library search found, showing it.
+    void showFound(const search::FoundDocument& document);
+    search::LibrarySearchWindow* librarySearchWindow() const { return librarySearch_.get(); }
 
     // The appearance settings dialog: showSettings shows it, and every window opened takes
     // its colours. Without one, windows keep their design colours.
@@ -75,6 +89,8 @@ private:
     // Every window opened and not yet deleted: what is left when the program ends goes too.
     std::vector<QPointer<QWidget>> opened_;
     std::unique_ptr<HelpWindow> help_;
+    search::index::IndexKeeper* libraryIndex_ = nullptr;
+    std::unique_ptr<search::LibrarySearchWindow> librarySearch_;
     settings::SettingsDialog* appearance_ = nullptr;
 };
 

@@ -6,15 +6,14 @@
 namespace pelvano::app {
 
 SingleInstance::SingleInstance(const QString& folder)
-    : lock_(QDir(folder).filePath(QString::fromLatin1(kLockName))) {
-    // The lock lives as long as the process; only a dead owner makes it stale, never age.
-    lock_.setStaleLockTime(0);
-}
+    : path_(QDir(folder).filePath(QString::fromLatin1(kLockName))) {}
 
 SingleInstance::Outcome SingleInstance::acquire() {
-    if (lock_.tryLock(0))
+    content::FileLock::Failure failure = content::FileLock::Failure::None;
+    lock_ = content::FileLock::acquire(path_, std::chrono::milliseconds::zero(), &failure);
+    if (lock_)
         return Outcome::Acquired;
-    return lock_.error() == QLockFile::LockFailedError ? Outcome::HeldElsewhere
+    return failure == content::FileLock::Failure::Held ? Outcome::HeldElsewhere
                                                        : Outcome::Unavailable;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QLockFile>
+#include "content/archive/file_lock.h"
+
 #include <QString>
+
+#include <memory>
 
 namespace pelvano::app {
 
@@ -25,7 +28,8 @@ public:
     static QString defaultFolder();
 
 private:
-    QLockFile lock_;
+    QString path_;
+    std::unique_ptr<content::FileLock> lock_;
 };
 
 } // namespace pelvano::app

@@ -25,6 +25,7 @@
 #include "reading/window/command_binder.h"
 #include "reading/window/document_list.h"
 #include "reading/window/navigation_command.h"
+#include "reading/window/navigator.h"
 #include "reading/window/pane_splitter.h"
 #include "reading/window/panel_status_bar.h"
 #include "reading/window/run_notices.h"
@@ -35,6 +36,8 @@
 #include "reading/window/window_state.h"
 #include "search/scan/search_terms.h"
 
+#include <QAction>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -42,6 +45,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -198,6 +202,7 @@ void SectionWindow::buildSearch() {
         search_->run();
     };
     addTargetedSearches(*searchBar_->searchMenu(), section_, searchIn);
+    addLibrarySearch();
     viewer_->setContextMenu(new ViewerContextMenu(section_,
                                                   {.viewer = viewer_,
                                                    .wordBox = searchBar_->wordBox(),
@@ -205,6 +210,23 @@ void SectionWindow::buildSearch() {
                                                    .searchHere = [this] { search_->run(); },
                                                    .searchIn = searchIn},
                                                   this));
+}
+
+// "Tüm Kütüphanede Ara" second in the search drop-down, and on Ctrl+Shift+F anywhere in the
+// window: the whole-library search, starting from the words in the search box.
+void SectionWindow::addLibrarySearch() {
+    auto* action = new QAction(QStringLiteral("Tüm Kütüphanede Ara"), this);
+    action->setObjectName(QStringLiteral("TumKutuphanedeAra"));
+    action->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this] {
+        if (context_.navigator)
+            context_.navigator->openLibrarySearch(searchBar_->wordBox()->currentText());
+    });
+    QMenu* menu = searchBar_->searchMenu();
+    const QList<QAction*> items = menu->actions();
+    menu->insertAction(items.size() > 1 ? items.at(1) : nullptr, action);
+    addAction(action);
 }
 
 // The features' fields, panels and the values they read, through the window's parts.

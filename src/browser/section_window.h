@@ -26,6 +26,10 @@ namespace pelvano::content {
 class ContentArchive;
 }
 
+namespace pelvano::search {
+struct FoundDocument;
+}
+
 namespace pelvano::browser {
 
 class CategoryTree;
@@ -56,6 +60,9 @@ public:
     // Fills the document list from a row of this window's catalogue and opens its first
     // document; an unreadable archive is reported and leaves the list empty.
     void loadCategory(const content::CategoryDescriptor& row);
+    // Shows a document the whole-library search found: its category listing the titles found
+    // there, the document open with the terms marked, F4 / Shift+F4 through them.
+    void showFound(const search::FoundDocument& document);
     // What a tree node's key does: load its category, navigate, or nothing.
     void dispatchNodeKey(int nodeKey);
     void showPanes(PaneLayout layout);
@@ -86,6 +93,7 @@ private:
     // "Aktif" and "Veya" show the state's marking and match mode; ticking them changes it.
     void showStateInSearchBar();
     void buildSearch();
+    void addLibrarySearch();
     void installFeatureParts();
     void runCreationSteps();
     void navigate(content::NavigationAction action, content::Section target);

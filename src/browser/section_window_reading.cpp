@@ -4,7 +4,9 @@
 #include "browser/category_tree.h"
 #include "browser/hit_navigator.h"
 #include "browser/reading_area.h"
+#include "browser/search_bar.h"
 #include "browser/section_profile.h"
+#include "browser/window_search.h"
 #include "collections/window/working_files_store.h"
 #include "dialogs/user_dialogs.h"
 #include "reading/viewer/document_viewer.h"
@@ -13,6 +15,9 @@
 #include "reading/window/status_texts.h"
 #include "reading/window/window_state.h"
 #include "search/scan/highlight.h"
+#include "search/window/found_document.h"
+
+#include <QComboBox>
 
 #include <QTextCursor>
 
@@ -44,6 +49,21 @@ void SectionWindow::loadCategory(const content::CategoryDescriptor& row) {
     list_->setCurrentRow(listing->openedRow);
     openCurrentItem();
     statusBar_->setPanelText(1, reading::categoryStatusText(*context_.settings, row));
+}
+
+void SectionWindow::showFound(const search::FoundDocument& document) {
+    const content::CategoryDescriptor* row = content::categoryByArchive(section_, document.archive);
+    if (!row || search_->isRunning())
+        return;
+    loadCategory(*row);
+    if (state_->titles().isEmpty())
+        return;
+    searchBar_->wordBox()->setCurrentText(document.searchText);
+    state_->setSearch(document.searchText, document.terms);
+    state_->setTitles(document.found);
+    state_->setMarkingTerms(true);
+    list_->setCurrentRow(int(document.found.indexOf(document.title)));
+    openCurrentItem();
 }
 
 void SectionWindow::openCurrentItem() {

@@ -9,6 +9,8 @@
 #include "reading/window/panel_status_bar.h"
 #include "reading/window/status_texts.h"
 #include "reading/window/window_state.h"
+#include "search/index/index_location.h"
+#include "search/index/indexed_scan.h"
 #include "search/scan/archive_scan.h"
 
 #include <QApplication>
@@ -72,6 +74,13 @@ void WindowSearch::run() {
             controls_.settings->password(content::archivePasswordRole(controls_.section, archive)),
     };
     prepare(int(request.titles.size()));
+    // Where the archive is indexed as it is on disk the index answers at once, exactly as the
+    // scan would; otherwise the scan reads every entry.
+    if (const auto answered = search::index::answerFromIndex(
+            {search::index::indexFolder(), controls_.programFolder}, request)) {
+        finish(*answered);
+        return;
+    }
     scan_->start(std::move(request));
 }
 

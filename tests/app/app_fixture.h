@@ -2,6 +2,7 @@
 
 #include "app/section_window_factory.h"
 #include "content/install/install_settings.h"
+#include "search/window/found_document.h"
 #include "support/recording_dialogs.h"
 
 #include <QList>
@@ -43,6 +44,12 @@ public:
     QWidget* create(content::Section section, const reading::SectionContext& context,
                     std::function<void()> closed) override;
     FakeSectionWindow* last() const { return made.isEmpty() ? nullptr : made.last().data(); }
+
+    // The documents shown, each with the window it was shown in.
+    QList<std::pair<QWidget*, search::FoundDocument>> found;
+    void showFound(QWidget& window, const search::FoundDocument& document) override {
+        found.append({&window, document});
+    }
 };
 
 } // namespace pelvano::app::testing

@@ -139,8 +139,13 @@ void LauncherTest::menuBar() {
     QMenu* mainMenu = barActions.first()->menu();
     QVERIFY(mainMenu);
     const QList<MenuEntry> items{
-        {"Vergi Mevzuatı", true}, {"Şirketler Hukuku", true},  {"Sosyal Güvenlik", true},
-        {"Mali Müşavir", true},   {"Çalışma Dosyaları", true}, {"Çık", true},
+        {"Vergi Mevzuatı", true},
+        {"Şirketler Hukuku", true},
+        {"Sosyal Güvenlik", true},
+        {"Mali Müşavir", true},
+        {"Çalışma Dosyaları", true},
+        {"Tüm Kütüphanede Ara", true},
+        {"Çık", true},
     };
     QCOMPARE(entries(mainMenu->actions()), items);
     for (QAction* action : barActions.mid(1))
@@ -162,6 +167,8 @@ void LauncherTest::menuCommandsReportTheirAction_data() {
                                  << Section::Accountancy;
     QTest::newRow("working files")
         << main << "Çalışma Dosyaları" << LauncherAction::OpenSection << Section::WorkingFiles;
+    QTest::newRow("library search")
+        << main << "Tüm Kütüphanede Ara" << LauncherAction::OpenLibrarySearch << Section::Tax;
     QTest::newRow("Çık") << main << "Çık" << LauncherAction::ExitProgram << Section::Tax;
     QTest::newRow("Çıkış") << "   Çıkış             " << QString() << LauncherAction::ExitProgram
                            << Section::Tax;

@@ -77,6 +77,7 @@ private slots:
     void aboutBoxIsModal();
     void missingHelpFileIsReportedAndProgramGoesOn();
     void helpOpensOnItsContents();
+    void foundDocumentsOpenInTheirSectionsWindow();
 };
 
 void NavigationTest::launcherOpensSection_data() {
@@ -257,6 +258,38 @@ void NavigationTest::helpOpensOnItsContents() {
     QVERIFY(contents && contents->isVisible());
     QCOMPARE(contents->topLevelItemCount(), 2);
     QCOMPARE(contents->topLevelItem(0)->child(0)->text(0), QStringLiteral("Ana menü"));
+}
+
+// A document found by the whole-library search is shown in its section's window: the one on
+// the screen when it is that section's, else a new one in its place; the start page opens the
+// tax window, which shows it first.
+void NavigationTest::foundDocumentsOpenInTheirSectionsWindow() {
+    ShellFixture fixture;
+    FakeSectionWindow* tax = fixture.openFromLauncher(1);
+    search::FoundDocument document{.section = Section::Tax,
+                                   .archive = QStringLiteral("vukmd.dan"),
+                                   .title = QStringLiteral("Madde 1"),
+                                   .found = {QStringLiteral("Madde 1")},
+                                   .searchText = QStringLiteral("vergi"),
+                                   .terms = {QStringLiteral("vergi")}};
+    fixture.shell.showFound(document);
+    QCOMPARE(fixture.windows.made.size(), 1);
+    QCOMPARE(fixture.windows.found.size(), 1);
+    QCOMPARE(fixture.windows.found.first().first, tax);
+    QCOMPARE(fixture.windows.found.first().second.title, QStringLiteral("Madde 1"));
+
+    document.section = Section::SocialSecurity;
+    fixture.shell.showFound(document);
+    QCOMPARE(fixture.windows.made.size(), 2);
+    QVERIFY(deleted(tax));
+    QCOMPARE(fixture.windows.last()->section, Section::SocialSecurity);
+    QCOMPARE(fixture.windows.found.last().first, fixture.windows.last());
+    QVERIFY(!fixture.launcher.isVisible());
+
+    document.section.reset();
+    fixture.shell.showFound(document);
+    QCOMPARE(fixture.windows.last()->section, Section::Tax);
+    QCOMPARE(fixture.windows.found.size(), 2);
 }
 
 QTEST_MAIN(NavigationTest)

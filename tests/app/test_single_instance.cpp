@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 using namespace pelvano;
 
@@ -92,10 +93,24 @@ bool SingleInstanceProcessTest::startPelvano(QProcess& process, const QString& p
     return process.waitForStarted(kWaitMs);
 }
 
+// The kernel's table of locks names the holder of an flock and the file's inode; looking
+// there never takes the lock from the program starting beside the test.
 bool SingleInstanceProcessTest::lockHeldBy(const QProcess& process) const {
-    QFile lock(lockPath());
-    return lock.open(QIODevice::ReadOnly) &&
-           lock.readLine().trimmed().toLongLong() == process.processId();
+    struct stat lock {};
+    if (::stat(QFile::encodeName(lockPath()).constData(), &lock) != 0)
+        return false;
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray holder = QByteArray::number(process.processId());
+    const QByteArray inode = ':' + QByteArray::number(quint64(lock.st_ino));
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 5 && fields[1] == "FLOCK" && fields[4] == holder &&
+            fields[5].endsWith(inode))
+            return true;
+    }
+    return false;
 }
 
 QString SingleInstanceProcessTest::visibleWindowOf(const QProcess& process) const {
@@ -144,6 +159,8 @@ void SingleInstanceProcessTest::lockOfAKilledRunIsTakenOver() {
     crashed.kill();
     QVERIFY(crashed.waitForFinished(kWaitMs));
     QVERIFY(QFile::exists(lockPath()));
+    // Nor does a lock file the killed run had not yet written anything into.
+    QVERIFY(QFile::resize(lockPath(), 0));
 
     QProcess next;
     QVERIFY(startPelvano(next, QStringLiteral("offscreen")));

@@ -11,6 +11,9 @@
 #include "reading/viewer/document_viewer.h"
 #include "reading/window/document_list.h"
 #include "reading/window/window_state.h"
+#include "search/scan/search_terms.h"
+#include "search/window/found_document.h"
+#include "support/recording_navigator.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -121,6 +124,45 @@ private slots:
         QCOMPARE(statusPanelText(window.get(), 4), QStringLiteral("1 / 2 eşleşme"));
         QTest::keyClick(window.get(), Qt::Key_F4, Qt::ShiftModifier);
         QCOMPARE(statusPanelText(window.get(), 4), QStringLiteral("2 / 2 eşleşme"));
+    }
+
+    // A document the whole-library search found: its category listing what was found there,
+    // the document open with the terms marked and walked with F4; the drop-down and
+    // Ctrl+Shift+F ask for that search with the words in the box.
+    void showsADocumentTheLibrarySearchFound() {
+        const content::CategoryDescriptor& row = content::categories(Section::Tax)[1];
+        library_->writeArchive(row.archiveName(), content::contentPasswordRole(Section::Tax),
+                               {{"Birinci", rtfText(QStringLiteral("Vergi Usul Kanunu uyarınca"))},
+                                {"İkinci", rtfText(QStringLiteral("katma değer"))},
+                                {"Üçüncü", rtfText(QStringLiteral("VERGİ USULÜ ve KDV"))}});
+        std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Tax));
+        window->showFound({.section = Section::Tax,
+                           .archive = row.archiveName(),
+                           .title = QStringLiteral("Üçüncü"),
+                           .found = {QStringLiteral("Birinci"), QStringLiteral("Üçüncü")},
+                           .searchText = QStringLiteral("vergi+usul"),
+                           .terms = search::splitSearchTerms(QStringLiteral("vergi+usul"))});
+        QCOMPARE(window->documentList().titles(), (QStringList{"Birinci", "Üçüncü"}));
+        QCOMPARE(window->documentList().currentTitle(), QStringLiteral("Üçüncü"));
+        QCOMPARE(archiveNameField(window.get())->text(), row.archiveName());
+        QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("Edit1"))->currentText(),
+                 QStringLiteral("vergi+usul"));
+        QVERIFY(window->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->isChecked());
+        QCOMPARE(statusPanelText(window.get(), 4), QStringLiteral("2 eşleşme"));
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_F4);
+        QCOMPARE(window->viewer().textCursor().selectedText(), QStringLiteral("VERGİ"));
+
+        RecordingNavigator& navigator = library_->navigator;
+        navigator.calls.clear();
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        auto* item = window->findChild<QAction*>(QStringLiteral("TumKutuphanedeAra"));
+        QVERIFY(item);
+        item->trigger();
+        QCOMPARE(navigator.calls,
+                 (QStringList{"library search vergi+usul", "library search vergi+usul"}));
     }
 
     // The list and the search bar's boxes show the window's state: titles set on the state

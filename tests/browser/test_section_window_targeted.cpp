@@ -255,7 +255,9 @@ private slots:
         std::unique_ptr<SectionWindow> section(openWindow(*library_, w.section));
         const std::vector<MenuEntry> actual = dropDown(section.get());
 
-        QStringList expected{QString::fromUtf8(w.firstCommand)};
+        // The whole-library search follows the search of the category on screen.
+        QStringList expected{QString::fromUtf8(w.firstCommand),
+                             QStringLiteral("Tüm Kütüphanede Ara")};
         for (const Entry& entry : w.entries)
             expected << QString::fromUtf8(entry.path);
         QStringList shown;
@@ -265,7 +267,7 @@ private slots:
 
         for (std::size_t i = 0; i < w.entries.size(); ++i) {
             const Entry& entry = w.entries[i];
-            QAction* action = actual[i + 1].action;
+            QAction* action = actual[i + 2].action;
             if (entry.hint) {
                 QCOMPARE(action->toolTip(), QString::fromUtf8(entry.hint));
                 QVERIFY(qobject_cast<QMenu*>(action->parent())->toolTipsVisible());

@@ -7,7 +7,7 @@
 namespace pelvano::testing {
 
 // Records each navigation request as "switch TForm3", "launcher", "exit", "help", "about",
-// "settings TForm1".
+// "settings TForm1", "library search TEXT".
 class RecordingNavigator final : public reading::Navigator {
 public:
     QStringList calls;
@@ -18,6 +18,9 @@ public:
     void openHelp() override { calls << QStringLiteral("help"); }
     void showAbout() override { calls << QStringLiteral("about"); }
     void showSettings(content::Section section) override;
+    void openLibrarySearch(const QString& text) override {
+        calls << QStringLiteral("library search ") + text;
+    }
 };
 
 } // namespace pelvano::testing

@@ -184,7 +184,8 @@ void UpdateCommandTest::killsLeaveTheLogWhole() {
     QFile leftover(log + QStringLiteral(".pelvano-tmp-0a1b2c"));
     QVERIFY(leftover.open(QIODevice::WriteOnly));
     leftover.close();
-    QCOMPARE(update(fixture).exitCode, 0);
+    const ToolRun last = update(fixture);
+    QVERIFY2(last.exitCode == 0, last.standardError.constData());
     const QStringList files = QDir(fixture.folder()).entryList(QDir::Files | QDir::Hidden);
     QVERIFY2(files.filter(QStringLiteral(".pelvano-tmp-")).isEmpty(), qPrintable(files.join(u' ')));
     QVERIFY(fileBytes(log).startsWith("=== "));

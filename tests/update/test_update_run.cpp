@@ -1,6 +1,7 @@
 #include "update_fixture.h"
 
 #include "content/archive/archive_lock.h"
+#include "content/archive/file_lock.h"
 #include "support/writable_folder.h"
 #include "update/core/archive_signature.h"
 #include "update/core/report_text.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -488,16 +488,23 @@ void UpdateRunTest::leftoversGoAndASecondRunIsRefused() {
     QVERIFY(crashed.open(QIODevice::WriteOnly));
     crashed.close();
     {
-        QLockFile other(QDir(fixture.folder()).filePath(QStringLiteral("guncelleme.lock")));
-        QVERIFY(other.tryLock(0));
+        const auto other = content::FileLock::acquire(
+            QDir(fixture.folder()).filePath(QStringLiteral("guncelleme.lock")),
+            std::chrono::milliseconds::zero());
+        QVERIFY(other);
         const update::RunReport refused = fixture.run(fixture.request(kNames));
         QVERIFY2(refused.runError.contains(QStringLiteral("başka bir güncelleme")),
                  qPrintable(refused.runError));
         QCOMPARE(refused.count(FileResult::NotTried), 3);
         QVERIFY(QFile::exists(leftover));
     }
+    // What a run killed while making its lock file leaves: a file nobody holds.
+    QFile emptyLock(QDir(fixture.folder()).filePath(QStringLiteral("guncelleme.lock")));
+    QVERIFY(emptyLock.open(QIODevice::WriteOnly));
+    emptyLock.close();
     QVERIFY(fixture.run(fixture.request(kNames)).isClean());
     QVERIFY(!QFile::exists(leftover));
+    QVERIFY(!emptyLock.exists());
 }
 
 void UpdateRunTest::archiveAnotherWriterHoldsIsNotReplaced() {

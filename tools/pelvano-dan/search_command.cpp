@@ -8,6 +8,10 @@
 #include "content/archive/archive_reader.h"
 #include "content/catalogue/catalogue.h"
 #include "content/catalogue/title_order.h"
+#include "content/install/install_settings.h"
+#include "search/index/index_location.h"
+#include "search/index/indexed_scan.h"
+#include "search/index/library_archives.h"
 #include "search/scan/scan_runner.h"
 
 #include <QDir>
@@ -57,6 +61,26 @@ QStringList listOrder(QStringList titles, const QString& archivePath) {
     return content::orderCategoryTitles(std::move(titles), order).titles;
 }
 
+// The index answers for an archive it covers in a program folder when it was built with the
+// password given here; otherwise the scan runs.
+std::optional<search::ScanResult> indexAnswer(const QString& archivePath,
+                                              search::ScanRequest request) {
+    const QFileInfo archive(archivePath);
+    const QString folder = archive.absolutePath();
+    const auto settings = content::InstallSettings::load(folder);
+    if (!settings)
+        return std::nullopt;
+    for (const search::index::IndexedArchive& indexed : search::index::indexedArchives()) {
+        if (indexed.name != archive.fileName())
+            continue;
+        if (settings->password(indexed.role).bytes() != request.password.bytes())
+            return std::nullopt;
+        request.archive = indexed.name;
+        return search::index::answerFromIndex({search::index::indexFolder(), folder}, request);
+    }
+    return std::nullopt;
+}
+
 ExitStatus search(const SearchOptions& options) {
     QString problem;
     const std::optional<content::ArchivePassword> password =
@@ -82,7 +106,9 @@ ExitStatus search(const SearchOptions& options) {
     request.mode = options.any ? search::MatchMode::Any : search::MatchMode::All;
     request.archive = options.archive;
     request.password = *password;
-    const std::optional<search::ScanResult> result = search::runScan(request, nullptr, {}, &reason);
+    std::optional<search::ScanResult> result = indexAnswer(options.archive, request);
+    if (!result)
+        result = search::runScan(request, nullptr, {}, &reason);
     if (!result) {
         printError(couldNotOpenMessage(options.archive, reason));
         return Failure;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_lock.h"
+
 #include <QString>
 
 #include <chrono>
@@ -35,10 +37,10 @@ public:
     static QString lockPathOf(const QString& target);
 
 private:
-    ArchiveLock(QString target, int fd);
+    ArchiveLock(QString target, std::unique_ptr<FileLock> lock);
 
     QString target_;
-    int fd_;
+    std::unique_ptr<FileLock> lock_;
 };
 
 } // namespace pelvano::content

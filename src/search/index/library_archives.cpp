@@ -9,11 +9,15 @@ constexpr content::Section kReadingSections[] = {
     content::Section::Tax, content::Section::CompanyLaw, content::Section::SocialSecurity,
     content::Section::Accountancy};
 
+// The menu path names the law as well as the kind of document ("Vergi Usul Kanunu (213) ›
+// Kanun Maddeleri"); a tree node alone is shared by many laws.
 QString categoryName(const content::CategoryDescriptor& row) {
-    if (row.treeNode)
-        return QString::fromUtf8(row.treeNode);
-    const QStringList captions = row.menuCaptions();
-    return captions.isEmpty() ? row.archiveName() : captions.last();
+    QStringList captions = row.menuCaptions();
+    for (QString& caption : captions)
+        caption = caption.remove(QLatin1Char('&')).simplified();
+    if (!captions.isEmpty())
+        return captions.join(QStringLiteral(" › "));
+    return row.treeNode ? QString::fromUtf8(row.treeNode) : row.archiveName();
 }
 
 } // namespace

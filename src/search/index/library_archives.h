@@ -18,7 +18,9 @@ struct IndexedArchive {
     // The reading section whose catalogue lists the archive; none for the start page,
     // which every section shows.
     std::optional<content::Section> section;
-    QString category; // the category's name in its tree or menu; the archive's for the start page
+    // The category's menu path ("Law › Kind"), else its tree node; the archive's name for the
+    // start page.
+    QString category;
     content::ListOrder order = content::ListOrder::Sorted;
     content::PasswordRole role = content::PasswordRole::StartPage;
 };

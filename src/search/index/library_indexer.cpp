@@ -5,7 +5,7 @@
 #include "library_archives.h"
 #include "search/log.h"
 
-#include <QLockFile>
+#include "content/archive/file_lock.h"
 
 namespace pelvano::search::index {
 namespace {
@@ -35,9 +35,12 @@ IndexRunReport runIndexing(const IndexRun& run, const std::atomic_bool* stop,
         report.failure = error;
         return report;
     }
-    QLockFile lock(run.file.path() + QStringLiteral(".lock"));
-    if (!lock.tryLock(0)) {
-        report.failure = lock.error() == QLockFile::LockFailedError
+    content::FileLock::Failure held = content::FileLock::Failure::None;
+    const auto lock = content::FileLock::acquire(run.file.path() + QStringLiteral(".lock"),
+                                                 std::chrono::milliseconds::zero(), &held);
+    if (!lock) {
+        report.anotherWriter = held == content::FileLock::Failure::Held;
+        report.failure = held == content::FileLock::Failure::Held
                              ? QStringLiteral("Another process is updating this index")
                              : QStringLiteral("The index folder cannot be written");
         return report;

@@ -30,6 +30,7 @@ struct IndexRunReport {
     // Why indexing stopped early (a full disk, a read-only cache, another writer); empty when
     // it ran to its end.
     QString failure;
+    bool anotherWriter = false; // the failure: another process was writing the index
 };
 
 // Called after each archive with the number done and the number in all; from the calling

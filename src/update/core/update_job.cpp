@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
-#include <QLockFile>
 #include <QNetworkInformation>
 #include <QThread>
 
@@ -73,15 +72,15 @@ bool UpdateJob::isRunning() const {
 
 QString UpdateJob::refusal() {
     const QString folder = QDir::toNativeSeparators(request_.programFolder);
-    lock_ = std::make_unique<QLockFile>(
-        QDir(request_.programFolder).filePath(QString::fromLatin1(kLockName)));
-    lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0)) {
-        const bool held = lock_->error() == QLockFile::LockFailedError;
-        lock_.reset();
-        return held ? QStringLiteral("Bu program klasöründe başka bir güncelleme sürüyor: %1")
-                          .arg(folder)
-                    : QStringLiteral("Program klasörüne yazılamıyor: %1").arg(folder);
+    content::FileLock::Failure failure = content::FileLock::Failure::None;
+    lock_ = content::FileLock::acquire(
+        QDir(request_.programFolder).filePath(QString::fromLatin1(kLockName)),
+        std::chrono::milliseconds::zero(), &failure);
+    if (!lock_) {
+        return failure == content::FileLock::Failure::Held
+                   ? QStringLiteral("Bu program klasöründe başka bir güncelleme sürüyor: %1")
+                         .arg(folder)
+                   : QStringLiteral("Program klasörüne yazılamıyor: %1").arg(folder);
     }
     if (!QFileInfo(request_.programFolder).isWritable()) {
         lock_.reset();

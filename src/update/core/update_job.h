@@ -3,12 +3,13 @@
 #include "update_report.h"
 #include "update_request.h"
 
+#include "content/archive/file_lock.h"
+
 #include <QObject>
 
 #include <atomic>
 #include <memory>
 
-class QLockFile;
 class QThread;
 
 namespace pelvano::update {
@@ -52,7 +53,7 @@ private:
 
     UpdateRequest request_;
     std::atomic_bool stop_{false};
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<content::FileLock> lock_;
     std::unique_ptr<QThread> worker_;
     RunReport report_;
 };
