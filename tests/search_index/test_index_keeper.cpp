@@ -28,12 +28,22 @@ namespace {
 constexpr int kRefreshWaitMs = 60000;
 const QString kNewWord = QStringLiteral("Zebercetli");
 
-// The report of the next refresh the keeper ends.
-std::optional<IndexRunReport> nextRefresh(search::index::IndexKeeper& keeper) {
+// The refreshes the keeper runs until one finds a changed archive, added up: a slow writer
+// may let a refresh run between its first step and its rename.
+std::optional<IndexRunReport> refreshAfterChange(search::index::IndexKeeper& keeper) {
     QSignalSpy finished(&keeper, &search::index::IndexKeeper::finished);
-    if (!finished.wait(kRefreshWaitMs))
-        return std::nullopt;
-    return finished.first().first().value<IndexRunReport>();
+    IndexRunReport total;
+    while (total.archivesChanged == 0) {
+        if (finished.isEmpty() && !finished.wait(kRefreshWaitMs))
+            return std::nullopt;
+        const auto report = finished.takeFirst().first().value<IndexRunReport>();
+        total.archives = report.archives;
+        total.archivesChanged += report.archivesChanged;
+        total.entriesRead += report.entriesRead;
+        total.entriesDropped += report.entriesDropped;
+        total.failure += report.failure;
+    }
+    return total;
 }
 
 search::ScanRequest categoryRequest(const IndexFixture& fixture,
@@ -60,7 +70,7 @@ private slots:
         fixture.writeSyntheticLibrary(20, 1500);
         search::index::IndexKeeper keeper(fixture.file(), fixture.settings());
         keeper.start();
-        auto report = nextRefresh(keeper);
+        auto report = refreshAfterChange(keeper);
         QVERIFY(report);
         QVERIFY2(report->failure.isEmpty(), qPrintable(report->failure));
         QCOMPARE(report->archivesChanged, int(fixture.archives().size()));
@@ -72,7 +82,7 @@ private slots:
         QVERIFY(editor.addEntry(QStringLiteral("Yeni Belge"),
                                 rtfText(QStringLiteral("Yeni hüküm: %1.").arg(kNewWord)),
                                 password));
-        report = nextRefresh(keeper);
+        report = refreshAfterChange(keeper);
         QVERIFY(report);
         QCOMPARE(report->archivesChanged, 1);
         QCOMPARE(report->entriesRead, 1);
@@ -91,14 +101,14 @@ private slots:
                                    password));
         QVERIFY(::rename(QFile::encodeName(copy).constData(),
                          QFile::encodeName(path).constData()) == 0);
-        report = nextRefresh(keeper);
+        report = refreshAfterChange(keeper);
         QVERIFY(report);
         QCOMPARE(report->entriesRead, 1);
         QCOMPARE(fixture.search(search::splitSearchTerms(kNewWord), MatchMode::All).count(), 2);
 
         QVERIFY(editor.openArchive(archive.name));
         QVERIFY(editor.deleteEntries({QStringLiteral("Yeni Belge")}));
-        report = nextRefresh(keeper);
+        report = refreshAfterChange(keeper);
         QVERIFY(report);
         QCOMPARE(report->entriesRead, 0);
         QCOMPARE(report->entriesDropped, 1);
