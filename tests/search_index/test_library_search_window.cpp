@@ -41,8 +41,7 @@ private slots:
 
     void resultsComeGroupedWhileTyping() {
         search::LibrarySearchWindow window(*keeper_);
-        window.showWithQuery({});
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(shownEmpty(window));
         auto* query = window.findChild<QLineEdit*>(QStringLiteral("queryBox"));
         auto* results = window.findChild<QTreeWidget*>(QStringLiteral("results"));
         QSignalSpy shown(&window, &search::LibrarySearchWindow::resultsShown);
@@ -95,8 +94,7 @@ private slots:
 
     void shortWordsWaitForEnterAndEnterOpensADocument() {
         search::LibrarySearchWindow window(*keeper_);
-        window.showWithQuery({});
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(shownEmpty(window));
         auto* query = window.findChild<QLineEdit*>(QStringLiteral("queryBox"));
         auto* results = window.findChild<QTreeWidget*>(QStringLiteral("results"));
         QSignalSpy shown(&window, &search::LibrarySearchWindow::resultsShown);
@@ -123,6 +121,11 @@ private slots:
     }
 
 private:
+    static bool shownEmpty(search::LibrarySearchWindow& window) {
+        window.showWithQuery({});
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
     IndexFixture fixture_;
     std::unique_ptr<search::index::IndexKeeper> keeper_;
 };
