@@ -6,6 +6,7 @@
 
 #include "content/archive/content_archive.h"
 #include "content/catalogue/title_order.h"
+#include "maintenance/core/replace_run.h"
 #include "search/index/index_keeper.h"
 #include "search/index/indexed_scan.h"
 #include "search/scan/scan_runner.h"
@@ -117,6 +118,34 @@ private slots:
         QCOMPARE(found.count(), 1);
     }
 
+    // A bulk replacement rewrites only the documents it changes, and the index reads only
+    // those again.
+    void bulkReplacementReindexesOnlyTheChangedDocuments() {
+        IndexFixture fixture;
+        fixture.writeSyntheticLibrary(30, 1500);
+        QVERIFY(fixture.index().failure.isEmpty());
+        const auto& archive = fixture.archives().at(1);
+        const maintenance::EditRequest edit{{{QStringLiteral("vergi"), kNewWord}}, std::nullopt};
+        const auto plan =
+            maintenance::planRun({{QDir(fixture.library()).filePath(archive.name),
+                                   fixture.settings().password(archive.role), std::nullopt}},
+                                 edit);
+        QVERIFY(plan);
+        const int changing = int(plan->documentsToChange());
+        QVERIFY(changing > 0);
+        QVERIFY(changing < 30);
+        const maintenance::RunOutcome outcome = maintenance::writeRun(*plan, edit);
+        QVERIFY2(outcome.written, qPrintable(outcome.failure));
+
+        const auto report = fixture.index();
+        QCOMPARE(report.archivesChanged, 1);
+        QCOMPARE(report.entriesRead, changing);
+        const QStringList terms = search::splitSearchTerms(kNewWord);
+        const auto found = fixture.search(terms, MatchMode::All);
+        QCOMPARE(found.scanned, 0);
+        QCOMPARE(found.count(), changing);
+    }
+
     // Whole lists and the narrower lists of a search among results, AND and OR: the index's
     // answer is the scan's, and a changed archive is left to the scan.
     void categorySearchTakesTheIndexOnlyWhereItIsTheScan() {
@@ -153,5 +182,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(IndexKeeperTest)
+QTEST_MAIN(IndexKeeperTest)
 #include "test_index_keeper.moc"

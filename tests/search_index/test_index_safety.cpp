@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace pelvano;
@@ -113,6 +115,32 @@ private slots:
         QVERIFY(setFolderWritable(fixture.cache(), true));
         QVERIFY(!report.failure.isEmpty());
         QCOMPARE(answeredByIndex(fixture), 0);
+    }
+
+    // A disk that fills while the index is written (a file-size limit stands in for it):
+    // indexing stops with its reason, the archives it did not finish are scanned, and once
+    // there is room the next run completes the index.
+    void fullDiskStopsIndexingAndSearchingStaysCorrect() {
+        IndexFixture fixture;
+        fixture.writeSyntheticLibrary(150, 3000);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), QFileInfo(fixture.cache()).path());
+        QProcess indexer;
+        indexer.setProcessEnvironment(environment);
+        indexer.setChildProcessModifier([] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{512 * 1024, 512 * 1024};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        indexer.start(fixture.toolPath(),
+                      {QStringLiteral("--library"), fixture.library(), QStringLiteral("index")});
+        QVERIFY(indexer.waitForFinished(120000));
+        QCOMPARE(indexer.exitCode(), 1);
+        QVERIFY2(indexer.readAllStandardError().contains("indexing stopped"), "the reason is told");
+        const int answered = answeredByIndex(fixture);
+        QVERIFY(answered < allArchives());
+        QVERIFY(fixture.index().failure.isEmpty());
+        QCOMPARE(answeredByIndex(fixture), allArchives());
     }
 
     void killedIndexerNeverLeavesWrongAnswers() {

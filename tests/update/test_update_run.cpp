@@ -2,6 +2,9 @@
 
 #include "content/archive/archive_lock.h"
 #include "content/archive/file_lock.h"
+#include "search/index/library_indexer.h"
+#include "search/index/library_search.h"
+#include "support/rtf_fixtures.h"
 #include "support/writable_folder.h"
 #include "update/core/archive_signature.h"
 #include "update/core/report_text.h"
@@ -14,6 +17,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <QRandomGenerator>
@@ -77,6 +81,7 @@ private slots:
     void whatChanged();
     void stopMidBody();
     void leftoversGoAndASecondRunIsRefused();
+    void indexReadsOnlyWhatTheUpdateChanged();
     void archiveAnotherWriterHoldsIsNotReplaced();
     void stopActsWhileWaitingForTheArchive();
     void unwritableFolderStopsTheRunFirst();
@@ -505,6 +510,40 @@ void UpdateRunTest::leftoversGoAndASecondRunIsRefused() {
     QVERIFY(fixture.run(fixture.request(kNames)).isClean());
     QVERIFY(!QFile::exists(leftover));
     QVERIFY(!emptyLock.exists());
+}
+
+// After an update the full-text index reads again only the documents that changed, and
+// answers for the new versions.
+void UpdateRunTest::indexReadsOnlyWhatTheUpdateChanged() {
+    using testing::rtfText;
+    testing::UpdateFixture fixture(*server_);
+    const Entries before{{QStringLiteral("Madde 1"), rtfText(QStringLiteral("eski metin"))},
+                         {QStringLiteral("Madde 2"), rtfText(QStringLiteral("kalıcı madde"))}};
+    const Entries after{{QStringLiteral("Madde 1"), rtfText(QStringLiteral("yeni metin"))},
+                        {QStringLiteral("Madde 2"), rtfText(QStringLiteral("kalıcı madde"))},
+                        {QStringLiteral("Madde 3"), rtfText(QStringLiteral("yeni gelen madde"))}};
+    for (const QString& name : kNames) {
+        fixture.writeLocal(name, before);
+        fixture.writeServed(name, after);
+    }
+    QTemporaryDir cache;
+    const search::index::IndexRun indexing{.file = {cache.path(), fixture.folder()},
+                                           .settings = fixture.settings()};
+    QVERIFY(search::index::runIndexing(indexing, nullptr, {}).failure.isEmpty());
+    QVERIFY(fixture.run(fixture.request(kNames)).isClean());
+
+    const auto report = search::index::runIndexing(indexing, nullptr, {});
+    QVERIFY2(report.failure.isEmpty(), qPrintable(report.failure));
+    QCOMPARE(report.archivesChanged, int(kNames.size()));
+    QCOMPARE(report.entriesRead, 2 * int(kNames.size())); // "Madde 1" and "Madde 3"
+    const auto found =
+        search::index::searchLibrary({.file = indexing.file,
+                                      .settings = fixture.settings(),
+                                      .terms = search::splitSearchTerms(QStringLiteral("gelen")),
+                                      .section = std::nullopt},
+                                     nullptr);
+    QCOMPARE(found.scanned, 0);
+    QCOMPARE(found.count(), int(kNames.size()));
 }
 
 void UpdateRunTest::archiveAnotherWriterHoldsIsNotReplaced() {
