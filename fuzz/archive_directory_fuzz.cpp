@@ -10,7 +10,8 @@
 #include <cstdlib>
 
 // Each input is written as an archive file and opened: its directory listed by our own
-// central-directory reader, then every entry extracted with a fixed password through libzip.
+// central-directory reader, then every entry extracted with a fixed password, read directly
+// and, where the direct read passes or finds something amiss, through libzip.
 // Entries are read up to 1 MiB, as a window reads up to its own limit, so that one input
 // cannot spend the run inflating.
 namespace {

@@ -59,3 +59,8 @@ pelvano_test(test_archive_replacement
   LIBS pelvano_archive_test_support
   LABELS content)
 add_dependencies(test_archive_replacement pelvano-dan)
+
+pelvano_test(test_direct_entry_reader
+  SOURCES test_direct_entry_reader.cpp
+  LIBS pelvano_archive_test_support PkgConfig::LIBZIP
+  LABELS content)

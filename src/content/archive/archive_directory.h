@@ -29,10 +29,12 @@ public:
     // title twice).
     QList<zip_uint64_t> indicesOf(const QString& title) const;
     const QByteArray& rawName(zip_uint64_t index) const { return rawNames_.at(qsizetype(index)); }
+    const EntryPlace& place(zip_uint64_t index) const { return places_.at(std::size_t(index)); }
 
 private:
     QStringList titles_;
     QByteArrayList rawNames_;
+    std::vector<EntryPlace> places_;
     QMultiHash<QString, zip_uint64_t> indices_;
 };
 

@@ -3,6 +3,7 @@
 #include "archive_snapshot.h"
 #include "content/error_reason.h"
 #include "content/log.h"
+#include "direct_entry_reader.h"
 #include "entry_reader.h"
 
 #include <QDir>
@@ -61,11 +62,16 @@ std::optional<QByteArray> ArchiveReader::extract(const QString& title,
         setError(error, QStringLiteral("The archive holds no entry \"%1\"").arg(title));
         return std::nullopt;
     }
+    const auto limit = zip_uint64_t(qMax<qint64>(maxSize, 0));
+    if (auto direct =
+            readEntryDirect(snapshot_->descriptor(), snapshot_->directory().place(indices.front()),
+                            password, limit))
+        return direct;
+    // What the direct read passes over or finds amiss, libzip reads, and says why it fails.
     QString reason;
     zip_t* zip = snapshot_->zip(&reason);
-    std::optional<QByteArray> data = zip ? readEntry(zip, indices.front(), password, &reason,
-                                                     zip_uint64_t(qMax<qint64>(maxSize, 0)))
-                                         : std::nullopt;
+    std::optional<QByteArray> data =
+        zip ? readEntry(zip, indices.front(), password, &reason, limit) : std::nullopt;
     if (!data) {
         qCInfo(lcContent).noquote() << "Entry" << title << "of" << path() << "not read:" << reason;
         setError(error, reason);
@@ -75,13 +81,10 @@ std::optional<QByteArray> ArchiveReader::extract(const QString& title,
 
 std::optional<qint64> ArchiveReader::declaredSize(const QString& title) {
     const QList<zip_uint64_t> indices = snapshot_->directory().indicesOf(title);
-    zip_t* zip = indices.isEmpty() ? nullptr : snapshot_->zip();
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (!zip || zip_stat_index(zip, indices.front(), 0, &stat) != 0 ||
-        !(stat.valid & ZIP_STAT_SIZE))
+    if (indices.isEmpty())
         return std::nullopt;
-    return qint64(std::min<zip_uint64_t>(stat.size, std::numeric_limits<qint64>::max()));
+    const quint64 size = snapshot_->directory().place(indices.front()).uncompressedSize;
+    return qint64(std::min<quint64>(size, std::numeric_limits<qint64>::max()));
 }
 
 bool ArchiveReader::readsSameFileAs(const ArchiveReader& other) const {

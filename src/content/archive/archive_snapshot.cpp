@@ -11,6 +11,9 @@
 
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <optional>
 
 namespace pelvano::content {
@@ -50,6 +53,8 @@ ArchiveSnapshot::ArchiveSnapshot(QString path, std::unique_ptr<QFile> file)
 ArchiveSnapshot::~ArchiveSnapshot() {
     if (zip_)
         zip_discard(zip_);
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
 }
 
 std::unique_ptr<ArchiveSnapshot> ArchiveSnapshot::open(const QString& path, QString* error) {
@@ -73,7 +78,10 @@ std::unique_ptr<ArchiveSnapshot> ArchiveSnapshot::openFile(const QString& path, 
         return snapshot;
     }
     const std::optional<FileIdentity> identity = identityOf(snapshot->file_->handle());
-    if (!identity) {
+    // libzip takes the held file over when it is first needed; reads by offset keep a
+    // descriptor of their own on the same open file.
+    snapshot->descriptor_ = ::fcntl(snapshot->file_->handle(), F_DUPFD_CLOEXEC, 0);
+    if (!identity || snapshot->descriptor_ < 0) {
         setError(error, QStringLiteral("The archive file cannot be examined"));
         return nullptr;
     }

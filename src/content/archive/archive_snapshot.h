@@ -32,6 +32,10 @@ public:
         return directory_ == other.directory_;
     }
 
+    // A descriptor of the file for reads at given offsets, open as long as the snapshot; -1
+    // for a missing file.
+    int descriptor() const { return descriptor_; }
+
     // libzip's handle, opened over the held file on first use (created when the file is
     // missing); null with the reason in *error when libzip cannot read the file.
     zip_t* zip(QString* error = nullptr);
@@ -54,6 +58,7 @@ private:
     // Held until libzip takes it over; null for a missing file.
     std::unique_ptr<QFile> file_;
     bool fileExists_;
+    int descriptor_ = -1;
     std::shared_ptr<const ArchiveDirectory> directory_;
     zip_t* zip_ = nullptr;
     ArchiveFileSource* source_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QtEndian>
 
+#include <iterator>
 #include <limits>
 
 namespace pelvano::content {
@@ -105,23 +106,34 @@ std::optional<QByteArrayView> zip64Extra(QByteArrayView extra) {
     return std::nullopt;
 }
 
-// Where the entry's local header starts. The ZIP64 field holds eight bytes for each escaped
-// field in a fixed order (uncompressed size, compressed size, offset); a field too short for
-// the escapes it must answer makes the record unreadable.
-std::optional<qint64> localHeaderOffset(const char* record, QByteArrayView extra) {
-    const quint32 offset = u32(record + kRecordLocalOffsetAt);
-    if (offset != kEscape32)
-        return offset;
+// The sizes and the local header's offset. The ZIP64 field holds eight bytes for each
+// escaped field in a fixed order (uncompressed size, compressed size, offset); a field too
+// short for an escaped offset makes the record unreadable, and an escaped size it cannot
+// answer stays escaped (far above what a reader takes). Without a ZIP64 field an escape is the
+// real value.
+std::optional<EntryPlace> entryPlace(const char* record, QByteArrayView extra) {
+    quint64 fields[] = {u32(record + kRecordUncompressedSizeAt),
+                        u32(record + kRecordCompressedSizeAt), u32(record + kRecordLocalOffsetAt)};
     const auto wide = zip64Extra(extra);
-    if (!wide)
-        return offset;
-    const qint64 at = (u32(record + kRecordUncompressedSizeAt) == kEscape32 ? 8 : 0) +
-                      (u32(record + kRecordCompressedSizeAt) == kEscape32 ? 8 : 0);
-    if (at + 8 > wide->size())
+    qint64 at = 0;
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        if (fields[i] != kEscape32 || !wide)
+            continue;
+        if (at + 8 <= wide->size())
+            fields[i] = u64(wide->data() + at);
+        else if (i == 2)
+            return std::nullopt;
+        at += 8;
+    }
+    if (fields[2] > quint64(std::numeric_limits<qint64>::max()))
         return std::nullopt;
-    const quint64 value = u64(wide->data() + at);
-    return value <= quint64(std::numeric_limits<qint64>::max()) ? std::optional<qint64>(value)
-                                                                : std::nullopt;
+    return EntryPlace{.localHeaderOffset = qint64(fields[2]),
+                      .compressedSize = fields[1],
+                      .uncompressedSize = fields[0],
+                      .crc = u32(record + kRecordCrcAt),
+                      .method = u16(record + kRecordMethodAt),
+                      .flags = u16(record + kRecordFlagsAt),
+                      .modTime = u16(record + kRecordModTimeAt)};
 }
 
 std::optional<std::vector<CentralRecord>> parseRecords(const QByteArray& directory,
@@ -141,12 +153,12 @@ std::optional<std::vector<CentralRecord>> parseRecords(const QByteArray& directo
             kRecordSize + nameSize + extraSize + u16(r + kRecordCommentSizeAt);
         if (at + recordSize > directory.size())
             return std::nullopt;
-        const auto localOffset =
-            localHeaderOffset(r, QByteArrayView(r + kRecordSize + nameSize, extraSize));
-        if (!localOffset)
+        const auto entry = entryPlace(r, QByteArrayView(r + kRecordSize + nameSize, extraSize));
+        if (!entry)
             return std::nullopt;
         records.push_back({u16(r + kRecordVersionMadeByAt), u16(r + kRecordFlagsAt),
-                           QByteArray(r + kRecordSize, nameSize), place.offset + at, *localOffset});
+                           QByteArray(r + kRecordSize, nameSize), place.offset + at,
+                           entry->localHeaderOffset, *entry});
         at += recordSize;
     }
     return records;

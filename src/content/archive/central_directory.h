@@ -8,6 +8,18 @@
 
 namespace pelvano::content {
 
+// Where an entry's data lies and what it must turn into: enough to read it without another
+// look at the directory.
+struct EntryPlace {
+    qint64 localHeaderOffset = 0;
+    quint64 compressedSize = 0; // with the encryption header, as stored
+    quint64 uncompressedSize = 0;
+    quint32 crc = 0;
+    quint16 method = 0;  // compression method
+    quint16 flags = 0;   // general-purpose bit flags
+    quint16 modTime = 0; // MS-DOS time; its high byte checks the password of some encryptors
+};
+
 // One record of a ZIP central directory, with the fields libzip has no interface for.
 struct CentralRecord {
     quint16 versionMadeBy = 0; // low byte: version; high byte: host system as stored
@@ -15,6 +27,7 @@ struct CentralRecord {
     QByteArray rawName;        // the stored name bytes, unconverted
     qint64 recordOffset = 0;   // where this record starts in the file
     qint64 localHeaderOffset = 0;
+    EntryPlace place;
 
     quint8 host() const { return quint8(versionMadeBy >> 8); }
     quint8 version() const { return quint8(versionMadeBy & 0xff); }

@@ -1,0 +1,123 @@
+#include "direct_entry_reader.h"
+
+#include "zip_crypto.h"
+#include "zip_layout.h"
+
+#include <QtEndian>
+
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <unistd.h>
+
+namespace pelvano::content {
+
+namespace {
+
+using namespace zip_layout;
+
+constexpr quint16 kEncryptedFlag = 0x0001;
+constexpr quint16 kStrongEncryptionFlag = 0x0040;
+constexpr quint16 kStoredMethod = 0;
+constexpr quint16 kDeflatedMethod = 8;
+
+struct DecompressorFree {
+    void operator()(libdeflate_decompressor* decompressor) const {
+        libdeflate_free_decompressor(decompressor);
+    }
+};
+
+libdeflate_decompressor* threadDecompressor() {
+    thread_local std::unique_ptr<libdeflate_decompressor, DecompressorFree> decompressor(
+        libdeflate_alloc_decompressor());
+    return decompressor.get();
+}
+
+bool readFully(int fd, char* into, qint64 size, qint64 offset) {
+    while (size > 0) {
+        const ssize_t got = ::pread(fd, into, std::size_t(size), offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        into += got;
+        size -= got;
+        offset += got;
+    }
+    return true;
+}
+
+// What readEntry would refuse before inflating; and stored bytes that could not have come
+// from the declared size (deflate adds a few bytes per 16 KiB at worst), so that a lying
+// directory never makes this reader allocate more than the entry could need.
+bool withinBounds(const EntryPlace& place, zip_uint64_t maxSize) {
+    if (place.uncompressedSize > std::min(maxSize, kMaxEntrySize))
+        return false;
+    if (place.uncompressedSize > kRatioFreeSize && place.compressedSize < kMaxEntrySize &&
+        place.uncompressedSize > place.compressedSize * kMaxCompressionRatio)
+        return false;
+    return place.compressedSize <=
+           place.uncompressedSize + place.uncompressedSize / 1024 + 1024 + kZipCryptoHeaderSize;
+}
+
+std::optional<qint64> dataOffset(int fd, const EntryPlace& place) {
+    char header[kLocalHeaderSize];
+    if (!readFully(fd, header, kLocalHeaderSize, place.localHeaderOffset) ||
+        qFromLittleEndian<quint32>(header) != kLocalSignature)
+        return std::nullopt;
+    return place.localHeaderOffset + kLocalHeaderSize +
+           qFromLittleEndian<quint16>(header + kLocalNameSizeAt) +
+           qFromLittleEndian<quint16>(header + kLocalExtraSizeAt);
+}
+
+} // namespace
+
+std::optional<QByteArray> readEntryDirect(int fd, const EntryPlace& place,
+                                          const ArchivePassword& password, zip_uint64_t maxSize) {
+    const bool encrypted = place.flags & kEncryptedFlag;
+    if (fd < 0 || (place.method != kStoredMethod && place.method != kDeflatedMethod) ||
+        (place.flags & kStrongEncryptionFlag) || (encrypted && password.isEmpty()) ||
+        !withinBounds(place, maxSize))
+        return std::nullopt;
+    const auto offset = dataOffset(fd, place);
+    if (!offset)
+        return std::nullopt;
+    QByteArray stored(qsizetype(place.compressedSize), Qt::Uninitialized);
+    if (!readFully(fd, stored.data(), stored.size(), *offset))
+        return std::nullopt;
+    const char* data = stored.constData();
+    std::size_t dataSize = std::size_t(stored.size());
+    if (encrypted) {
+        if (dataSize < kZipCryptoHeaderSize)
+            return std::nullopt;
+        ZipDecryptor(password.bytes()).decrypt(stored.data(), dataSize);
+        // Encryptors check the password against the CRC's high byte, or against the time's
+        // when the sizes follow the data.
+        const auto check = quint8(stored.at(kZipCryptoHeaderSize - 1));
+        if (check != quint8(place.crc >> 24) && check != quint8(place.modTime >> 8))
+            return std::nullopt;
+        data += kZipCryptoHeaderSize;
+        dataSize -= kZipCryptoHeaderSize;
+    }
+    QByteArray bytes;
+    if (place.method == kStoredMethod) {
+        if (dataSize != place.uncompressedSize)
+            return std::nullopt;
+        bytes = encrypted ? QByteArray(data, qsizetype(dataSize)) : std::move(stored);
+    } else {
+        bytes = QByteArray(qsizetype(place.uncompressedSize), Qt::Uninitialized);
+        std::size_t produced = 0;
+        if (libdeflate_deflate_decompress(threadDecompressor(), data, dataSize, bytes.data(),
+                                          std::size_t(bytes.size()),
+                                          &produced) != LIBDEFLATE_SUCCESS ||
+            produced != place.uncompressedSize)
+            return std::nullopt;
+    }
+    if (libdeflate_crc32(0, bytes.constData(), std::size_t(bytes.size())) != place.crc)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace pelvano::content

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArrayView>
+
+#include <cstdint>
+
+namespace pelvano::content {
+
+// The traditional PKWARE encryption ("ZipCrypto") of an entry, decrypting: three keys stirred
+// by each plain byte through the CRC-32 table, one table lookup per key and byte.
+class ZipDecryptor {
+public:
+    explicit ZipDecryptor(QByteArrayView password);
+
+    // Decrypts in place, going on from where the last call stopped.
+    void decrypt(char* bytes, std::size_t size);
+
+private:
+    std::uint32_t keys_[3] = {0x12345678, 0x23456789, 0x34567890};
+};
+
+// The twelve bytes before the data: the last one is the check byte.
+inline constexpr std::size_t kZipCryptoHeaderSize = 12;
+
+} // namespace pelvano::content
