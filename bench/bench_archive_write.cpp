@@ -1,10 +1,10 @@
-// Storing one document into a large archive (addEntry: the whole archive is rewritten through
-// a temporary file and renamed over the old one), beside a synced copy of the same archive
-// file renamed into place, the least any such rewrite has to do, measured in the same run. Times
-// are wall-clock and processor time of this process: on a shared, busy machine the second says more
-// about the work itself.
+// Storing one document into a large archive and removing one (addEntry, deleteEntries: a new
+// version is written beside the archive and renamed over it), beside a synced copy of the same
+// archive file renamed into place, the least any such rewrite has to do, measured in the same
+// run. Times are wall-clock and processor time of this process: on a shared, busy machine the
+// second says more about the work itself.
 //
-//   bench_archive_write [--entries N] [--rounds N]
+//   bench_archive_write [--entries N] [--rounds N] [--entry-kb N]
 
 #include "bench_files.h"
 #include "content/archive/content_archive.h"
@@ -33,7 +33,7 @@ using pelvano::bench::syncedCopy;
 namespace {
 
 constexpr int kDefaultEntries = 5000;
-constexpr int kEntrySize = 4 * 1024;
+constexpr int kDefaultEntryKb = 4;
 constexpr int kDefaultRounds = 15;
 const QByteArray kBenchPassword = QByteArrayLiteral("bench parola 2024");
 
@@ -69,12 +69,14 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     const ArchivePassword password(kBenchPassword);
     const QString path = folder.filePath(QStringLiteral("bench.dan"));
-    std::printf("writing a %d-entry archive of %d KB documents...\n", entries, kEntrySize / 1024);
-    if (!pelvano::testing::writeSyntheticArchive(path, entries, kEntrySize, password)) {
+    const int entryKb =
+        std::max(1, option(arguments, QStringLiteral("--entry-kb"), kDefaultEntryKb));
+    std::printf("writing a %d-entry archive of %d KB documents...\n", entries, entryKb);
+    if (!pelvano::testing::writeSyntheticArchive(path, entries, entryKb * 1024, password)) {
         std::fprintf(stderr, "the benchmark archive could not be written\n");
         return 1;
     }
-    const QByteArray document = pelvano::testing::syntheticDocument(kEntrySize, 7);
+    const QByteArray document = pelvano::testing::syntheticDocument(entryKb * 1024, 7);
     ContentArchive archive(folder.path());
     if (!archive.openPath(path)) {
         std::fprintf(stderr, "the benchmark archive could not be opened\n");
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
     std::vector<double> adds;
     std::vector<double> addsProcessor;
     std::vector<double> copies;
+    std::vector<double> removals;
+    std::vector<double> removalsProcessor;
     const QString copy = folder.filePath(QStringLiteral("copy.dan"));
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
@@ -103,9 +107,26 @@ int main(int argc, char** argv) {
         }
         copies.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
+    // Removing the titles added, one at a time, then one of the archive's own.
+    const int added = (rounds + 1) / 2;
+    for (int round = 0; round <= added; ++round) {
+        const QString title = round < added ? QStringLiteral("Bench belgesi %1").arg(round)
+                                            : archive.listEntries().front();
+        QElapsedTimer timer;
+        const double processorBefore = processorMilliseconds();
+        timer.start();
+        if (!archive.deleteEntries({title})) {
+            std::fprintf(stderr, "deleteEntries failed: %s\n", qPrintable(archive.errorString()));
+            return 1;
+        }
+        removals.push_back(double(timer.nsecsElapsed()) / 1e6);
+        removalsProcessor.push_back(processorMilliseconds() - processorBefore);
+    }
     const Spread add = spreadOf(adds);
     const Spread addProcessor = spreadOf(addsProcessor);
     const Spread plain = spreadOf(copies);
+    const Spread removal = spreadOf(removals);
+    const Spread removalProcessor = spreadOf(removalsProcessor);
     std::printf("archive of %lld entries, %.1f MB\n", qlonglong(archive.listEntries().size()),
                 double(QFileInfo(path).size()) / (1024.0 * 1024.0));
     std::printf("addEntry:          best %.1f ms, median %.1f ms (%d rounds)\n", add.best,
@@ -113,6 +134,11 @@ int main(int argc, char** argv) {
     std::printf("  processor time:  best %.1f ms, median %.1f ms\n", addProcessor.best,
                 addProcessor.median);
     std::printf("synced copy:       best %.1f ms, median %.1f ms\n", plain.best, plain.median);
+    std::printf("deleteEntries:     best %.1f ms, median %.1f ms (%d rounds)\n", removal.best,
+                removal.median, added + 1);
+    std::printf("  processor time:  best %.1f ms, median %.1f ms\n", removalProcessor.best,
+                removalProcessor.median);
     std::printf("addEntry / copy:   %.2fx (median)\n", add.median / plain.median);
+    std::printf("delete / copy:     %.2fx (median)\n", removal.median / plain.median);
     return 0;
 }

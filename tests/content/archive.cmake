@@ -64,3 +64,8 @@ pelvano_test(test_direct_entry_reader
   SOURCES test_direct_entry_reader.cpp
   LIBS pelvano_archive_test_support PkgConfig::LIBZIP
   LABELS content)
+
+pelvano_test(test_archive_splice
+  SOURCES test_archive_splice.cpp
+  LIBS pelvano_archive_test_support
+  LABELS content)

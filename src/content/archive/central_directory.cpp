@@ -1,5 +1,6 @@
 #include "central_directory.h"
 
+#include "read_fully.h"
 #include "zip_layout.h"
 
 #include <QByteArrayView>
@@ -7,6 +8,8 @@
 
 #include <iterator>
 #include <limits>
+
+#include <sys/stat.h>
 
 namespace pelvano::content {
 
@@ -18,6 +21,54 @@ struct DirectoryPlace {
     qint64 offset = 0;
     qint64 size = 0;
     quint64 count = 0;
+    bool wide = false;
+};
+
+// Reads by offset from a device or a descriptor.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    virtual qint64 size() const = 0;
+    virtual std::optional<QByteArray> read(qint64 offset, qint64 size) = 0;
+};
+
+class DeviceSource final : public ByteSource {
+public:
+    explicit DeviceSource(QIODevice& device) : device_(device) {}
+    qint64 size() const override { return device_.size(); }
+    std::optional<QByteArray> read(qint64 offset, qint64 size) override {
+        if (offset < 0 || size < 0 || !device_.seek(offset))
+            return std::nullopt;
+        QByteArray bytes = device_.read(size);
+        if (bytes.size() != size)
+            return std::nullopt;
+        return bytes;
+    }
+
+private:
+    QIODevice& device_;
+};
+
+// pread leaves the descriptor's offset alone, which other users of the open file share.
+class DescriptorSource final : public ByteSource {
+public:
+    explicit DescriptorSource(int descriptor) : descriptor_(descriptor) {
+        struct stat status {};
+        size_ = ::fstat(descriptor, &status) == 0 ? qint64(status.st_size) : -1;
+    }
+    qint64 size() const override { return size_; }
+    std::optional<QByteArray> read(qint64 offset, qint64 size) override {
+        if (offset < 0 || size < 0)
+            return std::nullopt;
+        QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+        if (!readFullyAt(descriptor_, bytes.data(), size, offset))
+            return std::nullopt;
+        return bytes;
+    }
+
+private:
+    int descriptor_;
+    qint64 size_ = -1;
 };
 
 quint16 u16(const char* at) {
@@ -28,15 +79,6 @@ quint32 u32(const char* at) {
 }
 quint64 u64(const char* at) {
     return qFromLittleEndian<quint64>(at);
-}
-
-std::optional<QByteArray> readAt(QIODevice& device, qint64 offset, qint64 size) {
-    if (offset < 0 || size < 0 || !device.seek(offset))
-        return std::nullopt;
-    QByteArray bytes = device.read(size);
-    if (bytes.size() != size)
-        return std::nullopt;
-    return bytes;
 }
 
 // The end record is the last signature whose comment reaches exactly to the end.
@@ -54,15 +96,15 @@ std::optional<qint64> findEndRecord(const QByteArray& tail, qint64 tailOffset) {
 // directory, as other readers take it; a locator whose record is missing or broken makes the
 // archive unreadable rather than read with the end record's narrower fields. Without a
 // locator the end record's fields are real values, 0xffff entries included.
-std::optional<DirectoryPlace> directoryPlace(QIODevice& device, qint64 endOffset,
+std::optional<DirectoryPlace> directoryPlace(ByteSource& device, qint64 endOffset,
                                              const DirectoryPlace& plain) {
-    const auto locator = readAt(device, endOffset - kZip64LocatorSize, kZip64LocatorSize);
+    const auto locator = device.read(endOffset - kZip64LocatorSize, kZip64LocatorSize);
     if (!locator || u32(locator->constData()) != kZip64LocatorSignature)
         return plain;
     const quint64 wideEndOffset = u64(locator->constData() + kZip64LocatorEndOffsetAt);
     if (wideEndOffset > quint64(endOffset))
         return std::nullopt;
-    const auto end = readAt(device, qint64(wideEndOffset), kZip64EndSize);
+    const auto end = device.read(qint64(wideEndOffset), kZip64EndSize);
     if (!end || u32(end->constData()) != kZip64EndSignature)
         return std::nullopt;
     const char* e = end->constData();
@@ -70,13 +112,18 @@ std::optional<DirectoryPlace> directoryPlace(QIODevice& device, qint64 endOffset
     const quint64 size = u64(e + kZip64EndDirectorySizeAt);
     if (offset > wideEndOffset || size > wideEndOffset - offset)
         return std::nullopt;
-    return DirectoryPlace{qint64(offset), qint64(size), u64(e + kZip64EndCountAt)};
+    return DirectoryPlace{qint64(offset), qint64(size), u64(e + kZip64EndCountAt), true};
 }
 
-std::optional<DirectoryPlace> findDirectory(QIODevice& device) {
+struct FoundDirectory {
+    DirectoryPlace place;
+    QByteArray endComment;
+};
+
+std::optional<FoundDirectory> findDirectory(ByteSource& device) {
     const qint64 size = device.size();
     const qint64 tailOffset = qMax<qint64>(0, size - kEndSize - kMaxCommentSize);
-    const auto tail = readAt(device, tailOffset, size - tailOffset);
+    const auto tail = device.read(tailOffset, size - tailOffset);
     if (!tail)
         return std::nullopt;
     const auto endOffset = findEndRecord(*tail, tailOffset);
@@ -89,7 +136,7 @@ std::optional<DirectoryPlace> findDirectory(QIODevice& device) {
                         qint64(u32(end + kEndDirectorySizeAt)), u16(end + kEndCountAt)});
     if (!place || place->offset > *endOffset || place->size > *endOffset - place->offset)
         return std::nullopt;
-    return place;
+    return FoundDirectory{*place, tail->sliced(*endOffset - tailOffset + kEndSize)};
 }
 
 // The ZIP64 extra field's data, when the record's extra fields hold one.
@@ -157,25 +204,44 @@ std::optional<std::vector<CentralRecord>> parseRecords(const QByteArray& directo
         if (!entry)
             return std::nullopt;
         records.push_back({u16(r + kRecordVersionMadeByAt), u16(r + kRecordFlagsAt),
-                           QByteArray(r + kRecordSize, nameSize), place.offset + at,
+                           QByteArray(r + kRecordSize, nameSize), place.offset + at, recordSize,
                            entry->localHeaderOffset, *entry});
         at += recordSize;
     }
     return records;
 }
 
+std::optional<DirectoryLayout> readLayout(ByteSource& device) {
+    if (device.size() == 0)
+        return DirectoryLayout{};
+    if (device.size() < 0)
+        return std::nullopt;
+    const auto found = findDirectory(device);
+    if (!found)
+        return std::nullopt;
+    auto bytes = device.read(found->place.offset, found->place.size);
+    if (!bytes)
+        return std::nullopt;
+    auto records = parseRecords(*bytes, found->place);
+    if (!records)
+        return std::nullopt;
+    return DirectoryLayout{found->place.offset, found->place.wide, std::move(*bytes),
+                           found->endComment, std::move(*records)};
+}
+
 } // namespace
 
 std::optional<std::vector<CentralRecord>> readCentralDirectory(QIODevice& device) {
-    if (device.size() == 0)
-        return std::vector<CentralRecord>{};
-    const auto place = findDirectory(device);
-    if (!place)
+    DeviceSource source(device);
+    auto layout = readLayout(source);
+    if (!layout)
         return std::nullopt;
-    const auto directory = readAt(device, place->offset, place->size);
-    if (!directory)
-        return std::nullopt;
-    return parseRecords(*directory, *place);
+    return std::move(layout->records);
+}
+
+std::optional<DirectoryLayout> readDirectoryLayout(int descriptor) {
+    DescriptorSource source(descriptor);
+    return readLayout(source);
 }
 
 } // namespace pelvano::content

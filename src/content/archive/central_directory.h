@@ -26,6 +26,7 @@ struct CentralRecord {
     quint16 flags = 0;         // general-purpose bit flags
     QByteArray rawName;        // the stored name bytes, unconverted
     qint64 recordOffset = 0;   // where this record starts in the file
+    qint64 recordSize = 0;     // its bytes, name, extra fields and comment included
     qint64 localHeaderOffset = 0;
     EntryPlace place;
 
@@ -38,5 +39,17 @@ inline constexpr quint16 kUtf8NameFlag = 0x0800;
 // The records in directory order, or nothing when the device holds no readable
 // directory. An empty device is an archive without entries.
 std::optional<std::vector<CentralRecord>> readCentralDirectory(QIODevice& device);
+
+// The directory as it is stored, for a writer that keeps its records' bytes.
+struct DirectoryLayout {
+    qint64 offset = 0; // where the first record starts
+    bool wide = false; // ZIP64 end records give the directory's place
+    QByteArray bytes;  // the records as stored
+    QByteArray endComment;
+    std::vector<CentralRecord> records;
+};
+
+// The same read through a descriptor by offset (pread), leaving its file offset alone.
+std::optional<DirectoryLayout> readDirectoryLayout(int descriptor);
 
 } // namespace pelvano::content

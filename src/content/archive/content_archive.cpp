@@ -3,7 +3,10 @@
 #include "archive_lock.h"
 #include "archive_reader.h"
 #include "archive_snapshot.h"
+#include "archive_splice.h"
 #include "entry_writer.h"
+
+#include "content/log.h"
 
 #include <QSet>
 
@@ -20,6 +23,7 @@ struct ContentArchive::State {
     bool adopt(std::optional<ArchiveReader> next);
     std::unique_ptr<ArchiveLock> lockForWriting();
     std::unique_ptr<ArchiveSnapshot> openForWriting();
+    std::optional<bool> splice(const ArchiveEdit& edit, const ArchivePassword& password);
     bool commit(ArchiveSnapshot& writer, const QSet<QByteArray>& rawNames);
     bool fail(const QString& reason);
 };
@@ -65,6 +69,26 @@ std::unique_ptr<ArchiveLock> ContentArchive::State::lockForWriting() {
 std::unique_ptr<ArchiveSnapshot> ContentArchive::State::openForWriting() {
     auto writer = ArchiveSnapshot::open(reader->path(), &error);
     return writer && writer->zip(&error) ? std::move(writer) : nullptr;
+}
+
+// The quick way of most edits; nothing when the archive needs libzip's full rewrite.
+std::optional<bool> ContentArchive::State::splice(const ArchiveEdit& edit,
+                                                  const ArchivePassword& password) {
+    const auto old = ArchiveSnapshot::open(reader->path(), &error);
+    if (!old)
+        return false;
+    switch (spliceArchive(*old, edit, password, &error)) {
+    case SpliceOutcome::Written:
+        return adopt(ArchiveReader::open(old->path(), &error));
+    case SpliceOutcome::Unchanged:
+        return true;
+    case SpliceOutcome::Failed:
+        qCWarning(lcContent).noquote() << "Archive" << old->path() << "not written:" << error;
+        return false;
+    case SpliceOutcome::NeedsRewrite:
+        break;
+    }
+    return std::nullopt;
 }
 
 bool ContentArchive::State::commit(ArchiveSnapshot& writer, const QSet<QByteArray>& rawNames) {
@@ -140,7 +164,11 @@ bool ContentArchive::addEntries(const std::vector<std::pair<QString, QByteArray>
             return false;
     }
     const auto lock = state_->lockForWriting();
-    auto writer = lock ? state_->openForWriting() : nullptr;
+    if (!lock)
+        return false;
+    if (const auto spliced = state_->splice({entries, {}}, password))
+        return *spliced;
+    auto writer = state_->openForWriting();
     if (!writer)
         return false;
     QSet<QByteArray> rawNames;
@@ -157,7 +185,11 @@ bool ContentArchive::addEntries(const std::vector<std::pair<QString, QByteArray>
 bool ContentArchive::deleteEntries(const QStringList& names) {
     BusyScope busy(state_->busy);
     const auto lock = state_->lockForWriting();
-    auto writer = lock ? state_->openForWriting() : nullptr;
+    if (!lock)
+        return false;
+    if (const auto spliced = state_->splice({{}, names}, ArchivePassword()))
+        return *spliced;
+    auto writer = state_->openForWriting();
     if (!writer)
         return false;
     zip_t* zip = writer->zip();

@@ -1,5 +1,6 @@
 #include "direct_entry_reader.h"
 
+#include "read_fully.h"
 #include "zip_crypto.h"
 #include "zip_layout.h"
 
@@ -18,11 +19,6 @@ namespace {
 
 using namespace zip_layout;
 
-constexpr quint16 kEncryptedFlag = 0x0001;
-constexpr quint16 kStrongEncryptionFlag = 0x0040;
-constexpr quint16 kStoredMethod = 0;
-constexpr quint16 kDeflatedMethod = 8;
-
 struct DecompressorFree {
     void operator()(libdeflate_decompressor* decompressor) const {
         libdeflate_free_decompressor(decompressor);
@@ -33,20 +29,6 @@ libdeflate_decompressor* threadDecompressor() {
     thread_local std::unique_ptr<libdeflate_decompressor, DecompressorFree> decompressor(
         libdeflate_alloc_decompressor());
     return decompressor.get();
-}
-
-bool readFully(int fd, char* into, qint64 size, qint64 offset) {
-    while (size > 0) {
-        const ssize_t got = ::pread(fd, into, std::size_t(size), offset);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        into += got;
-        size -= got;
-        offset += got;
-    }
-    return true;
 }
 
 // What readEntry would refuse before inflating; and stored bytes that could not have come
@@ -64,7 +46,7 @@ bool withinBounds(const EntryPlace& place, zip_uint64_t maxSize) {
 
 std::optional<qint64> dataOffset(int fd, const EntryPlace& place) {
     char header[kLocalHeaderSize];
-    if (!readFully(fd, header, kLocalHeaderSize, place.localHeaderOffset) ||
+    if (!readFullyAt(fd, header, kLocalHeaderSize, place.localHeaderOffset) ||
         qFromLittleEndian<quint32>(header) != kLocalSignature)
         return std::nullopt;
     return place.localHeaderOffset + kLocalHeaderSize +
@@ -85,14 +67,14 @@ std::optional<QByteArray> readEntryDirect(int fd, const EntryPlace& place,
     if (!offset)
         return std::nullopt;
     QByteArray stored(qsizetype(place.compressedSize), Qt::Uninitialized);
-    if (!readFully(fd, stored.data(), stored.size(), *offset))
+    if (!readFullyAt(fd, stored.data(), stored.size(), *offset))
         return std::nullopt;
     const char* data = stored.constData();
     std::size_t dataSize = std::size_t(stored.size());
     if (encrypted) {
         if (dataSize < kZipCryptoHeaderSize)
             return std::nullopt;
-        ZipDecryptor(password.bytes()).decrypt(stored.data(), dataSize);
+        ZipCipher(password.bytes()).decrypt(stored.data(), dataSize);
         // Encryptors check the password against the CRC's high byte, or against the time's
         // when the sizes follow the data.
         const auto check = quint8(stored.at(kZipCryptoHeaderSize - 1));

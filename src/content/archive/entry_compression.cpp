@@ -19,7 +19,7 @@ EntryCompression compressionFor(QStringView entryName) {
         if (entryName.endsWith(suffix, Qt::CaseInsensitive))
             return EntryCompression::Stored;
     }
-    return EntryCompression::Deflate9;
+    return EntryCompression::Deflated;
 }
 
 } // namespace pelvano::content

@@ -4,7 +4,7 @@
 
 namespace pelvano::content {
 
-enum class EntryCompression { Deflate9, Stored };
+enum class EntryCompression { Deflated, Stored };
 
 // Names ending in the suffix of an already-compressed format are stored as they are.
 EntryCompression compressionFor(QStringView entryName);

@@ -30,24 +30,41 @@ inline void stir(std::uint32_t& k0, std::uint32_t& k1, std::uint32_t& k2, std::u
     k2 = crcStep(k2, std::uint8_t(k1 >> 24));
 }
 
+inline std::uint8_t keyStreamByte(std::uint32_t k2) {
+    const std::uint32_t temp = (k2 | 2) & 0xffff;
+    return std::uint8_t((temp * (temp ^ 1)) >> 8);
+}
+
 } // namespace
 
-ZipDecryptor::ZipDecryptor(QByteArrayView password) {
+ZipCipher::ZipCipher(QByteArrayView password) {
     for (const char byte : password)
         stir(keys_[0], keys_[1], keys_[2], std::uint8_t(byte));
 }
 
 // The keys live in locals while the bytes are written: writes through a char pointer could
 // alias the members, which would keep them out of registers.
-void ZipDecryptor::decrypt(char* bytes, std::size_t size) {
+void ZipCipher::decrypt(char* bytes, std::size_t size) {
     std::uint32_t k0 = keys_[0];
     std::uint32_t k1 = keys_[1];
     std::uint32_t k2 = keys_[2];
     for (std::size_t i = 0; i < size; ++i) {
-        const std::uint32_t temp = (k2 | 2) & 0xffff;
-        const auto plain =
-            std::uint8_t(std::uint8_t(bytes[i]) ^ std::uint8_t((temp * (temp ^ 1)) >> 8));
+        const auto plain = std::uint8_t(std::uint8_t(bytes[i]) ^ keyStreamByte(k2));
         bytes[i] = char(plain);
+        stir(k0, k1, k2, plain);
+    }
+    keys_[0] = k0;
+    keys_[1] = k1;
+    keys_[2] = k2;
+}
+
+void ZipCipher::encrypt(char* bytes, std::size_t size) {
+    std::uint32_t k0 = keys_[0];
+    std::uint32_t k1 = keys_[1];
+    std::uint32_t k2 = keys_[2];
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto plain = std::uint8_t(bytes[i]);
+        bytes[i] = char(plain ^ keyStreamByte(k2));
         stir(k0, k1, k2, plain);
     }
     keys_[0] = k0;

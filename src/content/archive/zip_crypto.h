@@ -6,14 +6,16 @@
 
 namespace pelvano::content {
 
-// The traditional PKWARE encryption ("ZipCrypto") of an entry, decrypting: three keys stirred
-// by each plain byte through the CRC-32 table, one table lookup per key and byte.
-class ZipDecryptor {
+// The traditional PKWARE encryption ("ZipCrypto") of an entry: three keys stirred by each
+// plain byte through the CRC-32 table, one table lookup per key and byte. One object encrypts
+// or decrypts one entry, header first.
+class ZipCipher {
 public:
-    explicit ZipDecryptor(QByteArrayView password);
+    explicit ZipCipher(QByteArrayView password);
 
-    // Decrypts in place, going on from where the last call stopped.
+    // In place, going on from where the last call stopped.
     void decrypt(char* bytes, std::size_t size);
+    void encrypt(char* bytes, std::size_t size);
 
 private:
     std::uint32_t keys_[3] = {0x12345678, 0x23456789, 0x34567890};

@@ -8,15 +8,22 @@ namespace pelvano::content::zip_layout {
 
 inline constexpr quint32 kLocalSignature = 0x04034b50;
 inline constexpr qint64 kLocalHeaderSize = 30;
+inline constexpr qint64 kLocalVersionNeededAt = 4;
 inline constexpr qint64 kLocalFlagsAt = 6;
 inline constexpr qint64 kLocalCrcAt = 14;
 inline constexpr qint64 kLocalUncompressedSizeAt = 22;
 inline constexpr qint64 kLocalNameSizeAt = 26;
 inline constexpr qint64 kLocalExtraSizeAt = 28;
 
+inline constexpr quint16 kEncryptedFlag = 0x0001;
+inline constexpr quint16 kStrongEncryptionFlag = 0x0040;
+inline constexpr quint16 kStoredMethod = 0;
+inline constexpr quint16 kDeflatedMethod = 8;
+
 inline constexpr quint32 kRecordSignature = 0x02014b50;
 inline constexpr qint64 kRecordSize = 46;
 inline constexpr qint64 kRecordVersionMadeByAt = 4;
+inline constexpr qint64 kRecordVersionNeededAt = 6;
 inline constexpr qint64 kRecordFlagsAt = 8;
 inline constexpr qint64 kRecordMethodAt = 10;
 inline constexpr qint64 kRecordModTimeAt = 12;
@@ -26,10 +33,12 @@ inline constexpr qint64 kRecordUncompressedSizeAt = 24;
 inline constexpr qint64 kRecordNameSizeAt = 28;
 inline constexpr qint64 kRecordExtraSizeAt = 30;
 inline constexpr qint64 kRecordCommentSizeAt = 32;
+inline constexpr qint64 kRecordExternalAttributesAt = 38;
 inline constexpr qint64 kRecordLocalOffsetAt = 42;
 
 inline constexpr quint32 kEndSignature = 0x06054b50;
 inline constexpr qint64 kEndSize = 22;
+inline constexpr qint64 kEndDiskCountAt = 8;
 inline constexpr qint64 kEndCountAt = 10;
 inline constexpr qint64 kEndDirectorySizeAt = 12;
 inline constexpr qint64 kEndDirectoryOffsetAt = 16;
