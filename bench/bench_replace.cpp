@@ -57,8 +57,8 @@ constexpr int kSmallArchive = 1000;
 constexpr int kListRows = 99999;
 const QString kPassword = QStringLiteral("bench degistir 2026");
 
-// The machine is shared, so the ratios are taken from the processor time the process used;
-// the runs are single-threaded, so this is their own time.
+// The machine is shared, so the ratios are taken from the processor time the process used, on
+// all its threads; the wall time shows what the runs' spreading over the cores gains.
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -126,6 +126,8 @@ double baselineSeconds(const QString& path, const QString& copy,
 struct Runs {
     double drySeconds = 0;
     double writeSeconds = 0;
+    double dryWallSeconds = 0;
+    double writeWallSeconds = 0;
     double dryLatenessMs = 0;
     double writeLatenessMs = 0;
     qsizetype documents = 0;
@@ -164,15 +166,20 @@ Runs runBoth(const QString& path, const maintenance::EditRequest& request,
     Runs runs;
     std::optional<maintenance::RunPlan> plan;
     const CpuTimer dry;
+    QElapsedTimer wall;
+    wall.start();
     runs.dryLatenessMs = worstLatenessMs(
         [&] { plan = maintenance::planRun({runArchive(path, password)}, request); });
     runs.drySeconds = dry.seconds();
+    runs.dryWallSeconds = double(wall.nsecsElapsed()) / 1e9;
     runs.documents = plan->documentsToChange();
     maintenance::RunOutcome outcome;
     const CpuTimer write;
+    wall.restart();
     runs.writeLatenessMs =
         worstLatenessMs([&] { outcome = maintenance::writeRun(*plan, request); });
     runs.writeSeconds = write.seconds();
+    runs.writeWallSeconds = double(wall.nsecsElapsed()) / 1e9;
     for (const qint64 count : outcome.perPair)
         runs.replacements += count;
     if (!outcome.written)
@@ -398,8 +405,10 @@ int main(int argc, char** argv) {
     std::printf("%d entries: %lld documents changed, %lld replacements\n", entries,
                 qlonglong(runs.documents), qlonglong(runs.replacements));
     std::printf("baseline (extract all, store back in one rewrite): %.2f s\n", baseline);
-    std::printf("dry run: %.2f s, ratio %.2f\n", runs.drySeconds, runs.drySeconds / baseline);
-    std::printf("write:   %.2f s, ratio %.2f\n", runs.writeSeconds, runs.writeSeconds / baseline);
+    std::printf("dry run: %.2f s, ratio %.2f (wall %.2f s)\n", runs.drySeconds,
+                runs.drySeconds / baseline, runs.dryWallSeconds);
+    std::printf("write:   %.2f s, ratio %.2f (wall %.2f s)\n", runs.writeSeconds,
+                runs.writeSeconds / baseline, runs.writeWallSeconds);
     std::printf("peak RSS: %.1f MB before, %.1f MB after %d entries, %.1f MB after %d (growth "
                 "%.1f MB)\n",
                 startMb, smallMb, kSmallArchive, largeMb, entries, largeMb - smallMb);

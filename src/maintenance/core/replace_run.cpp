@@ -1,5 +1,7 @@
 #include "replace_run.h"
 
+#include "document_batches.h"
+
 #include "content/archive/archive_lock.h"
 #include "content/archive/archive_reader.h"
 #include "content/archive/archive_rewrite.h"
@@ -98,29 +100,42 @@ std::optional<RunPlan> planRun(const QList<RunArchive>& archives, const EditRequ
         const QSet<QString> chosen =
             archive.titles ? QSet<QString>(archive.titles->cbegin(), archive.titles->cend())
                            : QSet<QString>();
+        QStringList batchTitles;
+        std::vector<QByteArray> batch;
+        const auto countBatch = [&]() {
+            const std::vector<DocumentCount> counted = countDocuments(batch, request);
+            for (qsizetype i = 0; i < batchTitles.size(); ++i) {
+                const DocumentCount& count = counted[std::size_t(i)];
+                if (count.lossy) {
+                    archivePlan.lossy.append(batchTitles[i]);
+                } else {
+                    addCounts(plan.perPair, count.counts.perPair);
+                    if (count.counts.changes)
+                        archivePlan.changing.append(batchTitles[i]);
+                }
+                reportProgress(control, ++done);
+            }
+            batchTitles.clear();
+            batch.clear();
+        };
         for (const QString& title : reader->titles()) {
             if (stopped(control))
                 return std::nullopt;
             if (archive.titles && !chosen.contains(title))
                 continue;
-            const auto entry = reader->extract(title, archive.password);
+            auto entry = reader->extract(title, archive.password);
             if (!entry) {
                 archivePlan.unreadable.append(title);
                 continue;
             }
             if (!isDocument(*entry))
                 continue;
-            if (rtf::droppedContent(*entry)) {
-                archivePlan.lossy.append(title);
-                reportProgress(control, ++done);
-                continue;
-            }
-            const EntryCounts counts = countEdits(*entry, request);
-            addCounts(plan.perPair, counts.perPair);
-            if (counts.changes)
-                archivePlan.changing.append(title);
-            reportProgress(control, ++done);
+            batchTitles.append(title);
+            batch.push_back(std::move(*entry));
+            if (batch.size() == std::size_t(kDocumentBatch))
+                countBatch();
         }
+        countBatch();
         plan.archives.push_back(std::move(archivePlan));
     }
     return plan;
@@ -156,6 +171,12 @@ RunOutcome writeRun(const RunPlan& plan, const EditRequest& request, const RunCo
             return outcome;
         }
         content::ArchiveRewrite& current = *rewrite;
+        EditedBatches edits(
+            archivePlan.changing,
+            [&current, &archivePlan](const QString& title, QString* error) {
+                return current.extract(title, archivePlan.archive.password, error);
+            },
+            request);
         const auto regenerate = [&](const QString& title,
                                     QString* error) -> std::optional<QByteArray> {
             if (stopped(control)) {
@@ -163,14 +184,9 @@ RunOutcome writeRun(const RunPlan& plan, const EditRequest& request, const RunCo
                 *error = QStringLiteral("stopped");
                 return std::nullopt;
             }
-            const auto entry = current.extract(title, archivePlan.archive.password, error);
-            if (!entry)
+            auto edited = edits.take(title, error);
+            if (!edited)
                 return std::nullopt;
-            auto edited = editEntry(*entry, request);
-            if (!edited) {
-                *error = QStringLiteral("\"%1\" cannot be read as rich text").arg(title);
-                return std::nullopt;
-            }
             addCounts(outcome.perPair, edited->counts.perPair);
             reportProgress(control, ++done);
             return std::move(edited->data);
