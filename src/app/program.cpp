@@ -50,23 +50,15 @@ std::optional<int> Program::start(const QStringList& arguments, const QString& e
         break;
     }
 
-    settingsDialog_ = std::make_unique<settings::SettingsDialog>(
-        programFolder_, dialogs_,
-        [this](content::Section section) -> std::optional<reading::ColourTargets> {
-            auto* window = dynamic_cast<reading::WindowAccess*>(shell_ ? shell_->openWindow(section)
-                                                                       : nullptr);
-            return window ? std::optional(window->colourTargets()) : std::nullopt;
-        });
     commandHandlers_.add(reading::WindowCommand::Settings, [this](reading::WindowAccess& window) {
         shell_->showSettings(window.section());
     });
     replace_ = std::make_unique<maintenance::ReplaceFeature>(
         maintenance::RunSettings{programFolder_, &*settings_});
     replace_->addTo(commandHandlers_);
-    replaceListDialog_ = std::make_unique<maintenance::ReplaceListDialog>(dialogs_, *replace_);
     commandHandlers_.add(
         reading::WindowCommand::ReplaceList,
-        [this](reading::WindowAccess& window) { replaceListDialog_->showFor(window.section()); });
+        [this](reading::WindowAccess& window) { replaceListDialog()->showFor(window.section()); });
     mail_ = std::make_unique<output::MailClient>();
     output::addOutputCommands(
         commandHandlers_,
@@ -77,10 +69,29 @@ std::optional<int> Program::start(const QStringList& arguments, const QString& e
     context.commands = &commandHandlers_;
     context.notices = &notices_;
     shell_ = std::make_unique<Shell>(*launcher_, *aboutBox_, windows_, context);
-    shell_->setAppearance(settingsDialog_.get());
+    shell_->setAppearance([this] { return settingsDialog(); });
     startLibraryIndex();
     launcher_->show();
     return std::nullopt;
+}
+
+settings::SettingsDialog* Program::settingsDialog() {
+    if (!settingsDialog_ && settings_) {
+        settingsDialog_ = std::make_unique<settings::SettingsDialog>(
+            programFolder_, dialogs_,
+            [this](content::Section section) -> std::optional<reading::ColourTargets> {
+                auto* window = dynamic_cast<reading::WindowAccess*>(
+                    shell_ ? shell_->openWindow(section) : nullptr);
+                return window ? std::optional(window->colourTargets()) : std::nullopt;
+            });
+    }
+    return settingsDialog_.get();
+}
+
+maintenance::ReplaceListDialog* Program::replaceListDialog() {
+    if (!replaceListDialog_ && replace_)
+        replaceListDialog_ = std::make_unique<maintenance::ReplaceListDialog>(dialogs_, *replace_);
+    return replaceListDialog_.get();
 }
 
 // The index is brought up to date behind the launcher: its progress and, once, why it could

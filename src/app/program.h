@@ -55,8 +55,9 @@ public:
 
     Launcher* launcher() const { return launcher_.get(); }
     Shell* shell() const { return shell_.get(); }
-    settings::SettingsDialog* settingsDialog() const { return settingsDialog_.get(); }
-    maintenance::ReplaceListDialog* replaceListDialog() const { return replaceListDialog_.get(); }
+    // Made when first needed, so that the launcher comes up without waiting for them.
+    settings::SettingsDialog* settingsDialog();
+    maintenance::ReplaceListDialog* replaceListDialog();
     search::index::IndexKeeper* libraryIndex() const { return index_.get(); }
 
 private:

@@ -82,7 +82,7 @@ void Shell::openSection(content::Section section) {
     window->showMaximized();
     launcher_.hide();
     if (appearance_)
-        appearance_->applySectionColours(section);
+        appearance_()->applySectionColours(section);
 }
 
 void Shell::returnToLauncher() {
@@ -125,7 +125,7 @@ void Shell::showAbout() {
 
 void Shell::showSettings(content::Section section) {
     if (appearance_)
-        appearance_->showFor(section);
+        appearance_()->showFor(section);
 }
 
 void Shell::openLibrarySearch(const QString& text) {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,9 +59,11 @@ public:
     void showFound(const search::FoundDocument& document);
     search::LibrarySearchWindow* librarySearchWindow() const { return librarySearch_.get(); }
 
-    // The appearance settings dialog: showSettings shows it, and every window opened takes
-    // its colours. Without one, windows keep their design colours.
-    void setAppearance(settings::SettingsDialog* dialog) { appearance_ = dialog; }
+    // The appearance settings dialog, asked for when first needed: showSettings shows it, and
+    // every window opened takes its colours. Without one, windows keep their design colours.
+    void setAppearance(std::function<settings::SettingsDialog*()> dialog) {
+        appearance_ = std::move(dialog);
+    }
 
     // The section window on the screen, if any.
     QWidget* sectionWindow() const { return current_; }
@@ -91,7 +94,7 @@ private:
     std::unique_ptr<HelpWindow> help_;
     search::index::IndexKeeper* libraryIndex_ = nullptr;
     std::unique_ptr<search::LibrarySearchWindow> librarySearch_;
-    settings::SettingsDialog* appearance_ = nullptr;
+    std::function<settings::SettingsDialog*()> appearance_;
 };
 
 } // namespace pelvano::app
