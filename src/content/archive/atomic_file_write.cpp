@@ -93,6 +93,13 @@ bool checkReplaceable(const QString& target, QString* error) {
     return true;
 }
 
+std::optional<QString> temporaryFileTarget(const QString& fileName) {
+    const qsizetype mark = fileName.lastIndexOf(kTemporaryMark);
+    if (mark <= 0)
+        return std::nullopt;
+    return fileName.left(mark);
+}
+
 void removeStaleTemporaries(const QString& target,
                             const std::function<bool(const QString& path)>& isLeftOver) {
     const QFileInfo info(target);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace pelvano::content {
 
@@ -50,6 +51,10 @@ QString replacementTarget(const QString& path);
 // it is marked read-only (no write permission for anyone, which even a privileged writer
 // respects) or the caller could not write it in place. A missing file may be created.
 bool checkReplaceable(const QString& target, QString* error = nullptr);
+
+// The name of the file a temporary file of `target` belongs to, when `fileName` names one;
+// else nothing.
+std::optional<QString> temporaryFileTarget(const QString& fileName);
 
 // Removes the temporary files that writers of `target` left when they died before their
 // rename. Without `isLeftOver`, only for a writer that knows no other is at work on the target

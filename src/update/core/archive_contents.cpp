@@ -5,55 +5,85 @@
 #include "content/archive/central_directory.h"
 #include "content/archive/regular_file.h"
 
+#include <QSet>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
+
 namespace pelvano::update {
 
 namespace {
 
 constexpr quint16 kEncryptedFlag = 0x0001;
 
-// The titles whose directory record does not mark them encrypted; nothing when the directory
-// cannot be read.
-std::optional<QStringList> unencryptedTitles(const QString& path) {
-    const auto file = content::openRegularFile(path);
-    if (!file || !*file)
+// The titles of `titles` that do not read with the password through a reader of their own;
+// nothing when the archive cannot be opened.
+std::optional<QStringList> unreadableTitles(const QString& path, const QStringList& titles,
+                                            const content::ArchivePassword& password) {
+    auto reader = content::ArchiveReader::open(path);
+    if (!reader)
         return std::nullopt;
-    const auto records = content::readCentralDirectory(**file);
-    if (!records)
-        return std::nullopt;
-    const content::ArchiveDirectory directory(*records);
-    QStringList titles;
-    for (size_t index = 0; index < records->size(); ++index) {
-        if (!((*records)[index].flags & kEncryptedFlag))
-            titles.append(directory.titles().at(qsizetype(index)));
+    QStringList unreadable;
+    for (const QString& title : titles) {
+        if (!reader->extract(title, password))
+            unreadable.append(title);
     }
-    return titles;
+    return unreadable;
 }
 
 } // namespace
 
-std::optional<ArchiveContents>
-readArchiveContents(const QString& path, const content::ArchivePassword& password, QString* error) {
-    auto reader = content::ArchiveReader::open(path, error);
-    if (!reader)
+std::optional<ArchiveContents> readArchiveDirectory(const QString& path, QString* error) {
+    const auto file = content::openRegularFile(path, error);
+    if (!file || !*file) {
+        if (file && error)
+            *error = QStringLiteral("the archive does not exist");
         return std::nullopt;
-    std::optional<QStringList> unencrypted = unencryptedTitles(path);
-    if (!unencrypted) {
+    }
+    const auto records = content::readCentralDirectory(**file);
+    if (!records) {
         if (error)
             *error = QStringLiteral("the archive's directory cannot be read");
         return std::nullopt;
     }
+    const content::ArchiveDirectory directory(*records);
     ArchiveContents contents;
-    contents.titles = reader->titles();
-    contents.unencrypted = std::move(*unencrypted);
-    for (const QString& title : std::as_const(contents.titles)) {
-        ArchiveContents::Entry entry;
-        if (const std::optional<QByteArray> bytes = reader->extract(title, password)) {
-            entry.size = bytes->size();
-            entry.hash = qHash(*bytes, 0);
-        } else {
-            contents.unreadable.append(title);
+    contents.titles = directory.titles();
+    for (std::size_t index = 0; index < records->size(); ++index) {
+        const QString& title = contents.titles.at(qsizetype(index));
+        const content::EntryPlace& place = (*records)[index].place;
+        contents.entries.insert(title, {qint64(place.uncompressedSize), place.crc});
+        if (!((*records)[index].flags & kEncryptedFlag))
+            contents.unencrypted.append(title);
+    }
+    return contents;
+}
+
+std::optional<ArchiveContents>
+readArchiveContents(const QString& path, const content::ArchivePassword& password, QString* error) {
+    auto contents = readArchiveDirectory(path, error);
+    if (!contents)
+        return std::nullopt;
+    // Decrypting and inflating is nearly all the work: one share of the titles for each core.
+    const int shares = std::max(1, QThread::idealThreadCount());
+    std::vector<QStringList> parts(static_cast<std::size_t>(shares));
+    for (qsizetype i = 0; i < contents->titles.size(); ++i)
+        parts[std::size_t(i % shares)].append(contents->titles.at(i));
+    const auto unreadable = QtConcurrent::blockingMapped<std::vector<std::optional<QStringList>>>(
+        parts, [&](const QStringList& titles) { return unreadableTitles(path, titles, password); });
+    QSet<QString> failed;
+    for (const auto& part : unreadable) {
+        if (!part) {
+            if (error)
+                *error = QStringLiteral("the archive cannot be opened");
+            return std::nullopt;
         }
-        contents.entries.insert(title, entry);
+        failed.unite(QSet<QString>(part->cbegin(), part->cend()));
+    }
+    for (const QString& title : std::as_const(contents->titles)) {
+        if (failed.contains(title))
+            contents->unreadable.append(title);
     }
     return contents;
 }
@@ -67,7 +97,7 @@ TitleChanges compareContents(const ArchiveContents* before, const ArchiveContent
         }
         const ArchiveContents::Entry old = before->entries.value(title);
         const ArchiveContents::Entry now = after.entries.value(title);
-        if (old.size < 0 || old.size != now.size || old.hash != now.hash)
+        if (old.size != now.size || old.crc != now.crc)
             changes.changed.append(title);
     }
     if (before) {

@@ -12,11 +12,11 @@
 namespace pelvano::update {
 
 // What an archive holds, as far as a comparison of two copies needs: each title with the size
-// and a hash of its extracted bytes.
+// and CRC-32 of its data as the directory records them.
 struct ArchiveContents {
     struct Entry {
-        qint64 size = -1; // -1: the entry could not be extracted
-        size_t hash = 0;
+        qint64 size = -1;
+        quint32 crc = 0;
     };
     QStringList titles; // in directory order
     QHash<QString, Entry> entries;
@@ -24,8 +24,12 @@ struct ArchiveContents {
     QStringList unencrypted; // titles stored without encryption, which any password "opens"
 };
 
-// Reads every entry of the archive at `path` with the password. Nothing, with *error saying
-// why, when the file is not a readable archive.
+// The directory's account of the archive at `path`, no entry read: `unreadable` stays empty.
+// Nothing, with *error saying why, when the file is not a readable archive.
+std::optional<ArchiveContents> readArchiveDirectory(const QString& path, QString* error);
+
+// The same, with every entry also read with the password (on every core); those that do not
+// read are `unreadable`.
 std::optional<ArchiveContents>
 readArchiveContents(const QString& path, const content::ArchivePassword& password, QString* error);
 

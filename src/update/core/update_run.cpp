@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSet>
 
 namespace pelvano::update {
 
@@ -209,7 +210,7 @@ UpdateRun::Next UpdateRun::download(HttpFetch& fetch, int index, FileOutcome& ou
         return Next::Continue;
     }
     const std::optional<ArchiveContents> before =
-        outcome.localSize > 0 ? readArchiveContents(path, password, &error) : std::nullopt;
+        outcome.localSize > 0 ? readArchiveDirectory(path, &error) : std::nullopt;
     if (const QString why = notGenuine(*after, before ? &*before : nullptr); !why.isEmpty()) {
         failWith(outcome, why);
         return Next::Continue;
@@ -259,12 +260,28 @@ std::optional<UpdateRun::Next> UpdateRun::checkSignature(HttpFetch& fetch, FileO
 }
 
 void UpdateRun::removeLeftovers() const {
-    // Taking an archive's lock removes the copies its killed writers left; an archive another
-    // writer holds now is passed over, its leftovers go with that writer's lock.
+    // Taking an archive's lock removes the copies and the lock file its killed writers left; an
+    // archive another writer holds now is passed over, its leftovers go with that writer's
+    // lock. One look at the folder finds the archives that have any; an archive reached
+    // through a link to another folder is locked in any case.
     const QDir folder(request_.programFolder);
-    for (const UpdateFile& file : request_.files)
-        content::ArchiveLock::acquire(folder.filePath(file.name), nullptr,
-                                      std::chrono::milliseconds(0));
+    const QStringList names =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    const QSet<QString> present(names.cbegin(), names.cend());
+    QSet<QString> withCopies;
+    for (const QString& name : names) {
+        if (const auto target = content::temporaryFileTarget(name))
+            withCopies.insert(*target);
+    }
+    for (const UpdateFile& file : request_.files) {
+        const QString path = folder.filePath(file.name);
+        const QFileInfo target(content::replacementTarget(path));
+        const QString lockName =
+            QFileInfo(content::ArchiveLock::lockPathOf(target.filePath())).fileName();
+        if (target.absolutePath() != QFileInfo(path).absolutePath() ||
+            withCopies.contains(target.fileName()) || present.contains(lockName))
+            content::ArchiveLock::acquire(path, nullptr, std::chrono::milliseconds(0));
+    }
 }
 
 } // namespace pelvano::update
