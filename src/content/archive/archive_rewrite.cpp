@@ -3,6 +3,7 @@
 #include "archive_lock.h"
 #include "archive_reader.h"
 #include "archive_snapshot.h"
+#include "archive_splice.h"
 #include "atomic_file_write.h"
 #include "content/error_reason.h"
 #include "entry_writer.h"
@@ -211,6 +212,23 @@ bool ArchiveRewrite::write(const QStringList& titles, const ArchivePassword& pas
     if (!snapshot_ || written_) {
         setError(error, QStringLiteral("The archive is no longer being rewritten"));
         return false;
+    }
+    ArchiveEdit edit;
+    edit.regenerated = titles;
+    edit.regenerate = regenerate;
+    QString spliceFailure;
+    switch (spliceArchive(*snapshot_, edit, password, &spliceFailure)) {
+    case SpliceOutcome::Written:
+    case SpliceOutcome::Unchanged:
+        written_ = true;
+        snapshot_.reset();
+        return true;
+    case SpliceOutcome::Failed:
+        snapshot_.reset();
+        setError(error, spliceFailure);
+        return false;
+    case SpliceOutcome::NeedsRewrite:
+        break;
     }
     zip_t* zip = snapshot_->zip(error);
     if (!zip)

@@ -22,8 +22,9 @@ class ArchiveSnapshot;
 // renames it over the archive (or discard() removes it). Until commit the archive itself is
 // never touched. Entries named to write() are regenerated one at a time, when the writer
 // reaches them, so only the entry being written is in memory; every other entry is copied
-// as stored, its bytes unchanged. The archive's write lock is held from open() until
-// commit() or discard(), so a caller rewriting several archives holds all their locks.
+// as stored, its bytes unchanged (in bulk where spliceArchive can, else through libzip). The
+// archive's write lock is held from open() until commit() or discard(), so a caller rewriting
+// several archives holds all their locks.
 class ArchiveRewrite {
 public:
     // Produces an entry's new data, or nothing with the reason in *error, which fails the

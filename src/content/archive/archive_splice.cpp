@@ -37,10 +37,17 @@ struct Place {
     qsizetype newEntry = -1;
 };
 
+struct PlannedEntry {
+    QString title;
+    QByteArray data;
+    bool regenerated = false; // its data is made when the writer reaches it
+    quint64 oldSize = 0;      // a regenerated entry's data before, as a guide to its size
+};
+
 struct Plan {
     std::vector<Place> places;
     std::vector<bool> dropped; // by old record
-    std::vector<std::pair<QString, QByteArray>> entries;
+    std::vector<PlannedEntry> entries;
     bool changes() const {
         return !entries.empty() || std::find(dropped.begin(), dropped.end(), true) != dropped.end();
     }
@@ -61,16 +68,28 @@ Plan planEdit(const ArchiveDirectory& directory, const ArchiveEdit& edit) {
         const auto seen = newTitles.constFind(title);
         if (seen != newTitles.constEnd()) {
             // The same title given twice: the later data wins, in the earlier place.
-            plan.entries[std::size_t(*seen)].second = data;
+            plan.entries[std::size_t(*seen)].data = data;
             continue;
         }
         const auto entry = qsizetype(plan.entries.size());
-        plan.entries.emplace_back(title, data);
+        plan.entries.push_back({title, data, false});
         newTitles.insert(title, entry);
         if (indices.isEmpty()) {
             appended.push_back(entry);
             continue;
         }
+        replacedBy[indices.front()] = entry;
+        for (zip_uint64_t index : indices)
+            plan.dropped[index] = true;
+    }
+    for (const QString& title : edit.regenerated) {
+        const QList<zip_uint64_t> indices = directory.indicesOf(title);
+        if (indices.isEmpty() || newTitles.contains(title))
+            continue;
+        const auto entry = qsizetype(plan.entries.size());
+        plan.entries.push_back(
+            {title, {}, true, directory.place(indices.front()).uncompressedSize});
+        newTitles.insert(title, entry);
         replacedBy[indices.front()] = entry;
         for (zip_uint64_t index : indices)
             plan.dropped[index] = true;
@@ -174,13 +193,15 @@ QByteArray endRecord(qsizetype count, qint64 directorySize, qint64 directoryOffs
 
 class Splice {
 public:
-    Splice(const ArchiveSnapshot& old, DirectoryLayout layout, Plan plan)
-        : old_(old), layout_(std::move(layout)), plan_(std::move(plan)) {}
+    Splice(const ArchiveSnapshot& old, DirectoryLayout layout, Plan plan,
+           const ArchiveEdit::Regenerate& regenerate)
+        : old_(old), layout_(std::move(layout)), plan_(std::move(plan)), regenerate_(regenerate) {}
 
     SpliceOutcome write(const ArchivePassword& password, QString* error);
 
 private:
     bool encode(const ArchivePassword& password, QString* error);
+    bool writeEntries(int to, const ArchivePassword& password, QString* error);
     bool canBeSpliced() const;
     bool fitsWithoutZip64() const;
     bool copyKept(int to);
@@ -190,6 +211,9 @@ private:
     const ArchiveSnapshot& old_;
     DirectoryLayout layout_;
     Plan plan_;
+    const ArchiveEdit::Regenerate& regenerate_;
+    // By planned entry; a regenerated one is encoded when the writer reaches it, and only its
+    // record is kept once its bytes are written.
     std::vector<EncodedEntry> encoded_;
     std::vector<qint64> newOffsets_; // by old record, then by new entry
     std::vector<qint64> entryOffsets_;
@@ -197,12 +221,50 @@ private:
 };
 
 bool Splice::encode(const ArchivePassword& password, QString* error) {
-    encoded_.reserve(plan_.entries.size());
-    for (const auto& [title, data] : plan_.entries) {
-        auto entry = encodeEntry(title, data, password, QDateTime::currentDateTime(), error);
+    encoded_.resize(plan_.entries.size());
+    for (std::size_t i = 0; i < plan_.entries.size(); ++i) {
+        const PlannedEntry& planned = plan_.entries[i];
+        if (planned.regenerated)
+            continue;
+        auto entry =
+            encodeEntry(planned.title, planned.data, password, QDateTime::currentDateTime(), error);
         if (!entry)
             return false;
-        encoded_.push_back(std::move(*entry));
+        encoded_[i] = std::move(*entry);
+    }
+    return true;
+}
+
+// The new entries after the kept ones, each regenerated one made, encoded and written before
+// the next is made. False with errno set, or with *error set and errno 0.
+bool Splice::writeEntries(int to, const ArchivePassword& password, QString* error) {
+    entryOffsets_.reserve(encoded_.size());
+    for (std::size_t i = 0; i < plan_.entries.size(); ++i) {
+        const PlannedEntry& planned = plan_.entries[i];
+        if (planned.regenerated) {
+            errno = 0;
+            QString reason;
+            const auto data = regenerate_(planned.title, &reason);
+            if (!data) {
+                setError(error, reason);
+                return false;
+            }
+            auto entry =
+                encodeEntry(planned.title, *data, password, QDateTime::currentDateTime(), error);
+            if (!entry)
+                return false;
+            encoded_[i] = std::move(*entry);
+        }
+        EncodedEntry& entry = encoded_[i];
+        if (quint64(written_) + quint64(entry.localBytes.size()) > kMaxPlainOffset) {
+            errno = EFBIG;
+            return false;
+        }
+        entryOffsets_.push_back(written_);
+        if (!writeFully(to, entry.localBytes.constData(), entry.localBytes.size()))
+            return false;
+        written_ += entry.localBytes.size();
+        entry.localBytes = QByteArray();
     }
     return true;
 }
@@ -230,8 +292,13 @@ bool Splice::fitsWithoutZip64() const {
     if (plan_.places.size() > std::size_t(kMaxPlainEntries))
         return false;
     quint64 size = quint64(layout_.offset) + quint64(layout_.bytes.size());
-    for (const EncodedEntry& entry : encoded_)
-        size += quint64(entry.localBytes.size() + entry.record.size());
+    for (std::size_t i = 0; i < plan_.entries.size(); ++i) {
+        // A regenerated entry is not made yet: room for twice its old data.
+        if (plan_.entries[i].regenerated)
+            size += 2 * plan_.entries[i].oldSize + 0x10000;
+        else
+            size += quint64(encoded_[i].localBytes.size() + encoded_[i].record.size());
+    }
     return size <= kMaxPlainOffset;
 }
 
@@ -316,13 +383,8 @@ SpliceOutcome Splice::write(const ArchivePassword& password, QString* error) {
     };
     if (!copyKept(to))
         return failed();
-    entryOffsets_.reserve(encoded_.size());
-    for (const EncodedEntry& entry : encoded_) {
-        entryOffsets_.push_back(written_);
-        if (!writeFully(to, entry.localBytes.constData(), entry.localBytes.size()))
-            return failed();
-        written_ += entry.localBytes.size();
-    }
+    if (!writeEntries(to, password, error))
+        return errno == 0 ? SpliceOutcome::Failed : failed();
     const QByteArray records = directory();
     const QByteArray tail = records + endRecord(qsizetype(plan_.places.size()), records.size(),
                                                 written_, layout_.endComment);
@@ -352,7 +414,7 @@ SpliceOutcome spliceArchive(const ArchiveSnapshot& old, const ArchiveEdit& edit,
     // An archive left without entries is removed, which the full rewrite does.
     if (plan.places.empty())
         return SpliceOutcome::NeedsRewrite;
-    return Splice(old, std::move(*layout), std::move(plan)).write(password, error);
+    return Splice(old, std::move(*layout), std::move(plan), edit.regenerate).write(password, error);
 }
 
 } // namespace pelvano::content

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,8 +18,17 @@ namespace pelvano::content {
 // its title (further ones of that title go) or comes after the others; every entry of a
 // removed title goes.
 struct ArchiveEdit {
+    using Regenerate =
+        std::function<std::optional<QByteArray>(const QString& title, QString* error)>;
+
     std::vector<std::pair<QString, QByteArray>> added;
     QStringList removed;
+    // Titles whose new data `regenerate` makes when the writer reaches them, one at a time in
+    // this order, so that only one is in memory; each replaces its title's entries as an added
+    // one would. A title not in the archive, or given again, is passed over. A failure of
+    // `regenerate` fails the write with its reason.
+    QStringList regenerated;
+    Regenerate regenerate;
 };
 
 enum class SpliceOutcome {

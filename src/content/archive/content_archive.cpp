@@ -166,7 +166,9 @@ bool ContentArchive::addEntries(const std::vector<std::pair<QString, QByteArray>
     const auto lock = state_->lockForWriting();
     if (!lock)
         return false;
-    if (const auto spliced = state_->splice({entries, {}}, password))
+    ArchiveEdit edit;
+    edit.added = entries;
+    if (const auto spliced = state_->splice(edit, password))
         return *spliced;
     auto writer = state_->openForWriting();
     if (!writer)
@@ -187,7 +189,9 @@ bool ContentArchive::deleteEntries(const QStringList& names) {
     const auto lock = state_->lockForWriting();
     if (!lock)
         return false;
-    if (const auto spliced = state_->splice({{}, names}, ArchivePassword()))
+    ArchiveEdit edit;
+    edit.removed = names;
+    if (const auto spliced = state_->splice(edit, ArchivePassword()))
         return *spliced;
     auto writer = state_->openForWriting();
     if (!writer)
