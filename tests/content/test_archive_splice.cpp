@@ -1,7 +1,10 @@
 #include "archive_test_support.h"
 #include "support/rtf_fixtures.h"
 
+#include "content/archive/archive_rewrite.h"
 #include "content/archive/content_archive.h"
+
+#include <QDir>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +49,7 @@ private slots:
     void init();
     void editsCopyTheEntriesTheyKeepUnchanged();
     void aLeadingStubAndAnArchiveCommentStay();
+    void aRewriteMakesEachDocumentOnceInOrderAndAFailureChangesNothing();
 
 private:
     QString archivePath() const { return folder_->filePath(QStringLiteral("deneme.dan")); }
@@ -130,6 +134,50 @@ void ArchiveSpliceTest::aLeadingStubAndAnArchiveCommentStay() {
     QVERIFY(written.startsWith(stub));
     QVERIFY(written.endsWith(comment));
     checkOtherReadersAgree({"İkinci", "Üçüncü", "Dördüncü"});
+}
+
+// The bulk replacement's rewrite: each named title present is made once, in the order given,
+// when the writer reaches it; a failure on the way leaves the archive as it was.
+void ArchiveSpliceTest::aRewriteMakesEachDocumentOnceInOrderAndAFailureChangesNothing() {
+    const QStringList titles{"Madde 1", "Madde 2", "Madde 3", "Madde 4"};
+    writeArchive(titles);
+    const QByteArray before = readBytes(archivePath());
+    const QStringList asked{"Madde 3", "Yok", "Madde 1", "Madde 3"};
+
+    for (const bool failOnSecond : {true, false}) {
+        auto rewrite = ArchiveRewrite::open(archivePath());
+        QVERIFY(rewrite);
+        QStringList made;
+        QString error;
+        const bool written = rewrite->write(
+            asked, testPassword(),
+            [&](const QString& title, QString* reason) -> std::optional<QByteArray> {
+                made.push_back(title);
+                if (failOnSecond && made.size() == 2) {
+                    *reason = QStringLiteral("durduruldu");
+                    return std::nullopt;
+                }
+                return documentFor(title + " yeni");
+            },
+            &error);
+        if (failOnSecond) {
+            QVERIFY(!written);
+            QCOMPARE(error, QStringLiteral("durduruldu"));
+            rewrite->discard();
+            QCOMPARE(readBytes(archivePath()), before);
+            QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{"deneme.dan"});
+            continue;
+        }
+        QVERIFY2(written, qPrintable(error));
+        QCOMPARE(made, QStringList({"Madde 3", "Madde 1"}));
+        QVERIFY(rewrite->commit(&error));
+    }
+    ContentArchive archive(folder_->path());
+    QVERIFY(archive.openPath(archivePath()));
+    QCOMPARE(archive.listEntries(), titles);
+    QCOMPARE(archive.extractEntry("Madde 1", testPassword()), documentFor("Madde 1 yeni"));
+    QCOMPARE(archive.extractEntry("Madde 2", testPassword()), documentFor("Madde 2"));
 }
 
 QTEST_GUILESS_MAIN(ArchiveSpliceTest)
