@@ -25,6 +25,19 @@ QString exactly(const QString& title) {
 // How a user opens the section and how they then go back.
 enum class Way { MenuBarClose, TreeNode, WorkingFilesMenu };
 
+// What a failure message needs: whether the program still runs, how it ended, what it said.
+QString howItStands(QProcess& program) {
+    const QString state =
+        program.state() == QProcess::Running
+            ? QStringLiteral("running")
+            : QStringLiteral("ended (%1, exit code %2)")
+                  .arg(program.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
+                                                                   : QStringLiteral("normally"))
+                  .arg(program.exitCode());
+    return QStringLiteral("program %1; its standard error: %2")
+        .arg(state, QString::fromLocal8Bit(program.readAllStandardError()));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
@@ -199,7 +212,7 @@ void ReturnToLauncherTest::commandBringsTheLauncherBack() {
 
     openFromLauncher(program, tabs);
     const QString section = visibleWindow(program, sectionTitle);
-    QVERIFY2(!section.isEmpty(), qPrintable(program.readAllStandardError()));
+    QVERIFY2(!section.isEmpty(), qPrintable(howItStands(program)));
     focus(section);
     switch (way) {
     case Way::MenuBarClose:
@@ -223,14 +236,14 @@ void ReturnToLauncherTest::commandBringsTheLauncherBack() {
     }
 
     QVERIFY2(!visibleWindow(program, QString::fromUtf8(kLauncherTitle)).isEmpty(),
-             qPrintable(program.readAllStandardError()));
-    QCOMPARE(program.state(), QProcess::Running);
+             qPrintable(howItStands(program)));
+    QVERIFY2(program.state() == QProcess::Running, qPrintable(howItStands(program)));
     QTRY_VERIFY_WITH_TIMEOUT(!isOnScreen(program, sectionTitle), kWaitMs);
     // Still alive and answering: the launcher's button, which keeps the focus, opens the
     // section once more.
     openFromLauncher(program, 0);
-    QVERIFY(!visibleWindow(program, sectionTitle).isEmpty());
-    QCOMPARE(program.state(), QProcess::Running);
+    QVERIFY2(!visibleWindow(program, sectionTitle).isEmpty(), qPrintable(howItStands(program)));
+    QVERIFY2(program.state() == QProcess::Running, qPrintable(howItStands(program)));
 }
 
 QTEST_MAIN(ReturnToLauncherTest)
