@@ -107,6 +107,24 @@ private slots:
             QVERIFY2(direct, qPrintable(QString::number(i)));
             QCOMPARE(*direct, *readEntry(archive.zip, i, testPassword()));
         }
+
+        // Read together, more than one batch, entries of every size side by side: each as
+        // alone, with the right password and with a wrong one.
+        std::vector<EntryPlace> places;
+        std::vector<std::size_t> indices;
+        for (std::size_t round = 0; round < 3; ++round) {
+            for (std::size_t i = 0; i < archive.records.size(); ++i) {
+                const std::size_t index = (i + round) % archive.records.size();
+                places.push_back(archive.records[index].place);
+                indices.push_back(index);
+            }
+        }
+        for (const ArchivePassword& password : {testPassword(), ArchivePassword("yanlis")}) {
+            const auto together = readEntriesDirect(archive.file.handle(), places, password);
+            QCOMPARE(together.size(), places.size());
+            for (std::size_t at = 0; at < places.size(); ++at)
+                QCOMPARE(together[at], archive.direct(indices[at], password));
+        }
     }
 
     // Each fault leaves the entry to libzip, whose words the reader gives.

@@ -79,6 +79,30 @@ std::optional<QByteArray> ArchiveReader::extract(const QString& title,
     return data;
 }
 
+std::vector<std::optional<QByteArray>>
+ArchiveReader::extractSeveral(const QStringList& titles, const ArchivePassword& password) {
+    const ArchiveDirectory& directory = snapshot_->directory();
+    std::vector<EntryPlace> places;
+    std::vector<qsizetype> placed; // the title each place is of
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        const QList<zip_uint64_t> indices = directory.indicesOf(titles[i]);
+        if (!indices.isEmpty()) {
+            places.push_back(directory.place(indices.front()));
+            placed.push_back(i);
+        }
+    }
+    std::vector<std::optional<QByteArray>> entries(std::size_t(titles.size()));
+    auto direct = readEntriesDirect(snapshot_->descriptor(), places, password, kMaxEntrySize);
+    for (std::size_t at = 0; at < direct.size(); ++at)
+        entries[std::size_t(placed[at])] = std::move(direct[at]);
+    // What the direct read passes over or finds amiss goes the one-entry way, for its reason.
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        if (!entries[std::size_t(i)])
+            entries[std::size_t(i)] = extract(titles[i], password);
+    }
+    return entries;
+}
+
 std::optional<qint64> ArchiveReader::declaredSize(const QString& title) {
     const QList<zip_uint64_t> indices = snapshot_->directory().indicesOf(title);
     if (indices.isEmpty())

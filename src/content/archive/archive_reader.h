@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive_password.h"
+#include "zip_crypto.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace pelvano::content {
 
@@ -45,6 +47,12 @@ public:
     std::optional<QByteArray> extract(const QString& title, const ArchivePassword& password,
                                       QString* error = nullptr,
                                       qint64 maxSize = std::numeric_limits<qint64>::max());
+    // extract() of each title, in order, for less processor time: the entries are decrypted
+    // together (decryptTogether in zip_crypto.h). A reader of many entries hands it
+    // kEntriesTogether titles at a time.
+    static constexpr qsizetype kEntriesTogether = qsizetype(kDecryptLanes);
+    std::vector<std::optional<QByteArray>> extractSeveral(const QStringList& titles,
+                                                          const ArchivePassword& password);
     // The size the entry declares for its data; nothing when it is absent or unreadable.
     std::optional<qint64> declaredSize(const QString& title);
 

@@ -54,10 +54,15 @@ std::optional<qint64> dataOffset(int fd, const EntryPlace& place) {
            qFromLittleEndian<quint16>(header + kLocalExtraSizeAt);
 }
 
-} // namespace
+// An entry's stored bytes, read and still encrypted.
+struct StoredEntry {
+    const EntryPlace* place = nullptr;
+    QByteArray stored;
+    bool encrypted = false;
+};
 
-std::optional<QByteArray> readEntryDirect(int fd, const EntryPlace& place,
-                                          const ArchivePassword& password, zip_uint64_t maxSize) {
+std::optional<StoredEntry> readStored(int fd, const EntryPlace& place,
+                                      const ArchivePassword& password, zip_uint64_t maxSize) {
     const bool encrypted = place.flags & kEncryptedFlag;
     if (fd < 0 || (place.method != kStoredMethod && place.method != kDeflatedMethod) ||
         (place.flags & kStrongEncryptionFlag) || (encrypted && password.isEmpty()) ||
@@ -66,18 +71,24 @@ std::optional<QByteArray> readEntryDirect(int fd, const EntryPlace& place,
     const auto offset = dataOffset(fd, place);
     if (!offset)
         return std::nullopt;
-    QByteArray stored(qsizetype(place.compressedSize), Qt::Uninitialized);
-    if (!readFullyAt(fd, stored.data(), stored.size(), *offset))
+    StoredEntry entry{&place, QByteArray(qsizetype(place.compressedSize), Qt::Uninitialized),
+                      encrypted};
+    if (!readFullyAt(fd, entry.stored.data(), entry.stored.size(), *offset) ||
+        (encrypted && std::size_t(entry.stored.size()) < kZipCryptoHeaderSize))
         return std::nullopt;
-    const char* data = stored.constData();
-    std::size_t dataSize = std::size_t(stored.size());
-    if (encrypted) {
-        if (dataSize < kZipCryptoHeaderSize)
-            return std::nullopt;
-        ZipCipher(password.bytes()).decrypt(stored.data(), dataSize);
+    return entry;
+}
+
+// The data of an entry whose stored bytes are decrypted: the check byte, inflating and the
+// CRC-32.
+std::optional<QByteArray> finish(StoredEntry entry) {
+    const EntryPlace& place = *entry.place;
+    const char* data = entry.stored.constData();
+    std::size_t dataSize = std::size_t(entry.stored.size());
+    if (entry.encrypted) {
         // Encryptors check the password against the CRC's high byte, or against the time's
         // when the sizes follow the data.
-        const auto check = quint8(stored.at(kZipCryptoHeaderSize - 1));
+        const auto check = quint8(entry.stored.at(kZipCryptoHeaderSize - 1));
         if (check != quint8(place.crc >> 24) && check != quint8(place.modTime >> 8))
             return std::nullopt;
         data += kZipCryptoHeaderSize;
@@ -87,7 +98,7 @@ std::optional<QByteArray> readEntryDirect(int fd, const EntryPlace& place,
     if (place.method == kStoredMethod) {
         if (dataSize != place.uncompressedSize)
             return std::nullopt;
-        bytes = encrypted ? QByteArray(data, qsizetype(dataSize)) : std::move(stored);
+        bytes = entry.encrypted ? QByteArray(data, qsizetype(dataSize)) : std::move(entry.stored);
     } else {
         bytes = QByteArray(qsizetype(place.uncompressedSize), Qt::Uninitialized);
         std::size_t produced = 0;
@@ -100,6 +111,35 @@ std::optional<QByteArray> readEntryDirect(int fd, const EntryPlace& place,
     if (libdeflate_crc32(0, bytes.constData(), std::size_t(bytes.size())) != place.crc)
         return std::nullopt;
     return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> readEntryDirect(int fd, const EntryPlace& place,
+                                          const ArchivePassword& password, zip_uint64_t maxSize) {
+    return std::move(readEntriesDirect(fd, {&place, 1}, password, maxSize).front());
+}
+
+std::vector<std::optional<QByteArray>> readEntriesDirect(int fd, std::span<const EntryPlace> places,
+                                                         const ArchivePassword& password,
+                                                         zip_uint64_t maxSize) {
+    std::vector<std::optional<StoredEntry>> stored;
+    stored.reserve(places.size());
+    std::vector<char*> encrypted;
+    std::vector<std::size_t> sizes;
+    for (const EntryPlace& place : places) {
+        stored.push_back(readStored(fd, place, password, maxSize));
+        if (stored.back() && stored.back()->encrypted) {
+            encrypted.push_back(stored.back()->stored.data());
+            sizes.push_back(std::size_t(stored.back()->stored.size()));
+        }
+    }
+    decryptTogether(password.bytes(), encrypted, sizes);
+    std::vector<std::optional<QByteArray>> entries;
+    entries.reserve(places.size());
+    for (auto& entry : stored)
+        entries.push_back(entry ? finish(std::move(*entry)) : std::nullopt);
+    return entries;
 }
 
 } // namespace pelvano::content

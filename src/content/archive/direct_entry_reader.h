@@ -7,6 +7,8 @@
 #include <QByteArray>
 
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace pelvano::content {
 
@@ -20,5 +22,11 @@ namespace pelvano::content {
 std::optional<QByteArray> readEntryDirect(int fd, const EntryPlace& place,
                                           const ArchivePassword& password,
                                           zip_uint64_t maxSize = kMaxEntrySize);
+
+// The same for several entries of one archive, decrypted together (decryptTogether): what
+// readEntryDirect gives for each, in order, for less processor time.
+std::vector<std::optional<QByteArray>> readEntriesDirect(int fd, std::span<const EntryPlace> places,
+                                                         const ArchivePassword& password,
+                                                         zip_uint64_t maxSize = kMaxEntrySize);
 
 } // namespace pelvano::content

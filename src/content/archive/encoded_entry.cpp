@@ -123,7 +123,7 @@ std::optional<EncodedEntry> encodeEntry(const QString& name, const QByteArray& d
     QRandomGenerator::system()->fillRange(random.data(), random.size());
     std::memcpy(stored.data(), random.data(), kZipCryptoHeaderSize - 1);
     stored[kZipCryptoHeaderSize - 1] = char(crc >> 24);
-    ZipCipher(password.bytes()).encrypt(stored.data(), std::size_t(stored.size()));
+    ZipEncryptor(password.bytes()).encrypt(stored.data(), std::size_t(stored.size()));
 
     EncodedEntry entry;
     entry.rawName = toCp1254(name);

@@ -22,12 +22,21 @@ constexpr int kCompressionLevel = 1;
 void readInParallel(const QString& folder, const QString& name,
                     const content::ArchivePassword& password, const QStringList& titles,
                     int threads, const std::function<void(int, qsizetype, DocumentText)>& handle) {
+    constexpr qsizetype kTogether = content::ArchiveReader::kEntriesTogether;
     std::atomic<qsizetype> next{0};
     const auto work = [&](int worker) {
         auto reader = content::ArchiveReader::openInFolder(folder, name);
-        for (qsizetype i = next++; i < titles.size(); i = next++) {
-            const auto data = reader ? reader->extract(titles.at(i), password) : std::nullopt;
-            handle(worker, i, data ? DocumentText(indexUtf8(rtf::plainText(*data))) : std::nullopt);
+        for (qsizetype first = next.fetch_add(kTogether); first < titles.size();
+             first = next.fetch_add(kTogether)) {
+            const QStringList some = titles.mid(first, kTogether);
+            auto entries = reader
+                               ? reader->extractSeveral(some, password)
+                               : std::vector<std::optional<QByteArray>>(std::size_t(some.size()));
+            for (qsizetype i = 0; i < some.size(); ++i) {
+                const auto& data = entries[std::size_t(i)];
+                handle(worker, first + i,
+                       data ? DocumentText(indexUtf8(rtf::plainText(*data))) : std::nullopt);
+            }
         }
     };
     std::vector<std::unique_ptr<QThread>> helpers;

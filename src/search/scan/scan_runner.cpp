@@ -24,8 +24,10 @@ std::optional<ArchiveReader> openReader(const ScanRequest& request, QString* err
                : ArchiveReader::openInFolder(request.folder, request.archive, error);
 }
 
-EntryOutcome testEntry(ArchiveReader& reader, const ScanRequest& request, const QString& title) {
-    const std::optional<QByteArray> data = reader.extract(title, request.password);
+constexpr qsizetype kEntriesTogether = ArchiveReader::kEntriesTogether;
+
+EntryOutcome testEntry(const std::optional<QByteArray>& data, const ScanRequest& request,
+                       const QString& title) {
     if (!data) {
         qCInfo(lcSearch) << "Unreadable entry skipped by the scan:" << title;
         return EntryOutcome::Unreadable;
@@ -36,22 +38,31 @@ EntryOutcome testEntry(ArchiveReader& reader, const ScanRequest& request, const 
                                                            : EntryOutcome::NoMatch;
 }
 
-// The work one thread does: takes the next untested entry until the list ends or a stop is
-// requested.
+// The work one thread does: takes the next untested entries until the list ends or a stop
+// is requested.
 struct Worker {
     const ScanRequest& request;
     const std::atomic_bool* stop;
     std::atomic<qsizetype>& next;
     ScanLedger& ledger;
 
+    bool stopped() const { return stop && stop->load(std::memory_order_relaxed); }
+
     void run(ArchiveReader& reader) const {
         for (;;) {
-            if (stop && stop->load(std::memory_order_relaxed))
+            if (stopped())
                 return;
-            const qsizetype index = next.fetch_add(1, std::memory_order_relaxed);
-            if (index >= request.titles.size())
+            const qsizetype first = next.fetch_add(kEntriesTogether, std::memory_order_relaxed);
+            if (first >= request.titles.size())
                 return;
-            ledger.record(index, testEntry(reader, request, request.titles.at(index)));
+            const QStringList titles = request.titles.mid(first, kEntriesTogether);
+            const auto entries = reader.extractSeveral(titles, request.password);
+            // A stop still acts before the next entry: the rest of the batch goes untested.
+            for (qsizetype i = 0; i < titles.size(); ++i) {
+                if (i > 0 && stopped())
+                    return;
+                ledger.record(first + i, testEntry(entries[std::size_t(i)], request, titles[i]));
+            }
         }
     }
 };

@@ -25,9 +25,14 @@ std::optional<QStringList> unreadableTitles(const QString& path, const QStringLi
     if (!reader)
         return std::nullopt;
     QStringList unreadable;
-    for (const QString& title : titles) {
-        if (!reader->extract(title, password))
-            unreadable.append(title);
+    constexpr qsizetype kTogether = content::ArchiveReader::kEntriesTogether;
+    for (qsizetype first = 0; first < titles.size(); first += kTogether) {
+        const QStringList some = titles.mid(first, kTogether);
+        const auto entries = reader->extractSeveral(some, password);
+        for (qsizetype i = 0; i < some.size(); ++i) {
+            if (!entries[std::size_t(i)])
+                unreadable.append(some[i]);
+        }
     }
     return unreadable;
 }
