@@ -118,22 +118,28 @@ std::optional<RunPlan> planRun(const QList<RunArchive>& archives, const EditRequ
             batchTitles.clear();
             batch.clear();
         };
-        for (const QString& title : reader->titles()) {
+        QStringList titles = reader->titles();
+        if (archive.titles)
+            titles.removeIf([&chosen](const QString& title) { return !chosen.contains(title); });
+        constexpr qsizetype kTogether = content::ArchiveReader::kEntriesTogether;
+        for (qsizetype first = 0; first < titles.size(); first += kTogether) {
             if (stopped(control))
                 return std::nullopt;
-            if (archive.titles && !chosen.contains(title))
-                continue;
-            auto entry = reader->extract(title, archive.password);
-            if (!entry) {
-                archivePlan.unreadable.append(title);
-                continue;
+            const QStringList some = titles.mid(first, kTogether);
+            auto entries = reader->extractSeveral(some, archive.password);
+            for (qsizetype i = 0; i < some.size(); ++i) {
+                auto& entry = entries[std::size_t(i)];
+                if (!entry) {
+                    archivePlan.unreadable.append(some[i]);
+                    continue;
+                }
+                if (!isDocument(*entry))
+                    continue;
+                batchTitles.append(some[i]);
+                batch.push_back(std::move(*entry));
+                if (batch.size() == std::size_t(kDocumentBatch))
+                    countBatch();
             }
-            if (!isDocument(*entry))
-                continue;
-            batchTitles.append(title);
-            batch.push_back(std::move(*entry));
-            if (batch.size() == std::size_t(kDocumentBatch))
-                countBatch();
         }
         countBatch();
         plan.archives.push_back(std::move(archivePlan));
