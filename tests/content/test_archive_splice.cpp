@@ -50,6 +50,7 @@ private slots:
     void editsCopyTheEntriesTheyKeepUnchanged();
     void aLeadingStubAndAnArchiveCommentStay();
     void aRewriteMakesEachDocumentOnceInOrderAndAFailureChangesNothing();
+    void aRewriteOfANameOutsideCodePage1254StillGoesThrough();
 
 private:
     QString archivePath() const { return folder_->filePath(QStringLiteral("deneme.dan")); }
@@ -178,6 +179,37 @@ void ArchiveSpliceTest::aRewriteMakesEachDocumentOnceInOrderAndAFailureChangesNo
     QCOMPARE(archive.listEntries(), titles);
     QCOMPARE(archive.extractEntry("Madde 1", testPassword()), documentFor("Madde 1 yeni"));
     QCOMPARE(archive.extractEntry("Madde 2", testPassword()), documentFor("Madde 2"));
+}
+
+// An archive made elsewhere may name an entry with characters code page 1254 lacks; a bulk
+// replacement of it goes through the full rewrite, as it did before splicing.
+void ArchiveSpliceTest::aRewriteOfANameOutsideCodePage1254StillGoesThrough() {
+    const QString python = findTool(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("no python3");
+    const ToolRun made =
+        runTool(python, {"-c",
+                         "import sys, zipfile\n"
+                         "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                         "    z.writestr('Birinci', b'{\\\\rtf1 bir}')\n"
+                         "    z.writestr('\u03a9mega', b'{\\\\rtf1 iki}')\n",
+                         archivePath()});
+    QCOMPARE(made.exitCode, 0);
+    auto rewrite = ArchiveRewrite::open(archivePath());
+    QVERIFY(rewrite);
+    const QString title = QString::fromUtf8("\u03a9mega");
+    QString error;
+    QVERIFY2(
+        rewrite->write(
+            {title}, testPassword(),
+            [](const QString&, QString*) { return std::optional(QByteArray("{\\rtf1 yeni}")); },
+            &error),
+        qPrintable(error));
+    QVERIFY(rewrite->commit(&error));
+    ContentArchive archive(folder_->path());
+    QVERIFY(archive.openPath(archivePath()));
+    QCOMPARE(archive.listEntries().size(), 2);
+    QCOMPARE(archive.extractEntry("Birinci", testPassword()), QByteArray("{\\rtf1 bir}"));
 }
 
 QTEST_GUILESS_MAIN(ArchiveSpliceTest)

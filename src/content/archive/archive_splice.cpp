@@ -5,6 +5,7 @@
 #include "content/error_reason.h"
 #include "encoded_entry.h"
 #include "entry_reader.h"
+#include "entry_writer.h"
 #include "read_fully.h"
 #include "written_archive_check.h"
 #include "zip_layout.h"
@@ -270,8 +271,14 @@ bool Splice::writeEntries(int to, const ArchivePassword& password, QString* erro
 }
 
 // False when the layout cannot be spliced safely: a record escaped into ZIP64, two entries at
-// one place, or an entry that moves without a local header where its record points.
+// one place, or an entry that moves without a local header where its record points. Also
+// when a title to regenerate cannot be written under its name (an archive made elsewhere may
+// hold one outside code page 1254): the full rewrite keeps its way with such an entry.
 bool Splice::canBeSpliced() const {
+    for (const PlannedEntry& planned : plan_.entries) {
+        if (planned.regenerated && !checkEntryName(planned.title))
+            return false;
+    }
     const auto order = fileOrder(layout_);
     if (!order)
         return false;
