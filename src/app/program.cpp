@@ -18,7 +18,17 @@
 #include "single_instance.h"
 #include "startup_messages.h"
 
+#include <QTimer>
+
+#include <chrono>
+
 namespace pelvano::app {
+
+namespace {
+
+constexpr std::chrono::milliseconds kIndexStartDelay{1000};
+
+} // namespace
 
 Program::Program(dialogs::UserDialogs& dialogs, SectionWindowFactory& windows)
     : dialogs_(dialogs), windows_(windows) {}
@@ -111,7 +121,9 @@ void Program::startLibraryIndex() {
                          qCWarning(lcApp).noquote() << message;
                          status->setPanelText(1, message);
                      });
-    index_->start();
+    // The first refresh waits until the launcher is up, rather than compete with its first
+    // paint for the processor; searches meanwhile scan what the index does not hold fresh.
+    QTimer::singleShot(kIndexStartDelay, index_.get(), &search::index::IndexKeeper::start);
 }
 
 } // namespace pelvano::app
