@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/program.h"
 #include "app/qt_section_window_factory.h"
 #include "app/single_instance.h"
@@ -10,8 +11,18 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
     pelvano::content::disableCoreDumps();
+    // Answered on the terminal, before anything needs a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const auto answer = pelvano::app::terminalAnswer(arguments)) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     pelvano::content::pinLocalTimeZone();
     QApplication application(argc, argv);
     // The display name follows the application name; set on its own it would be appended to
