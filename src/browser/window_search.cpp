@@ -75,13 +75,12 @@ void WindowSearch::run() {
     };
     prepare(int(request.titles.size()));
     // Where the archive is indexed as it is on disk the index answers at once, exactly as the
-    // scan would; otherwise the scan reads every entry.
-    if (const auto answered = search::index::answerFromIndex(
-            {search::index::indexFolder(), controls_.programFolder}, request)) {
-        finish(*answered);
-        return;
-    }
-    scan_->start(std::move(request));
+    // scan would; otherwise the scan reads every entry. Both off the window's thread.
+    scan_->start(std::move(request), [index = search::index::IndexFile{search::index::indexFolder(),
+                                                                       controls_.programFolder}](
+                                         const search::ScanRequest& scan) {
+        return search::index::answerFromIndex(index, scan);
+    });
 }
 
 void WindowSearch::prepare(int entries) {

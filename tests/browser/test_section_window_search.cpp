@@ -52,6 +52,13 @@ const SearchShape kShapes[] = {
      "Arama bitti (2 kayıt bulundu)."},
 };
 
+// The window on the screen with the keyboard, for keys sent to it.
+bool shownActive(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
 } // namespace
 
 class SectionWindowSearchTest : public QObject {
@@ -112,9 +119,7 @@ private slots:
 
         // «VERGİ USULÜ ve KDV»: two hits, walked with F4 and Shift+F4, wrapping at the ends.
         QCOMPARE(statusPanelText(window.get(), 4), QStringLiteral("2 eşleşme"));
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(shownActive(window.get()));
         QTest::keyClick(window.get(), Qt::Key_F4);
         QCOMPARE(window->viewer().textCursor().selectedText(), QStringLiteral("VERGİ"));
         QCOMPARE(statusPanelText(window.get(), 4), QStringLiteral("1 / 2 eşleşme"));
@@ -149,9 +154,7 @@ private slots:
                  QStringLiteral("vergi+usul"));
         QVERIFY(window->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->isChecked());
         QCOMPARE(statusPanelText(window.get(), 4), QStringLiteral("2 eşleşme"));
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(shownActive(window.get()));
         QTest::keyClick(window.get(), Qt::Key_F4);
         QCOMPARE(window->viewer().textCursor().selectedText(), QStringLiteral("VERGİ"));
 
@@ -344,9 +347,7 @@ private slots:
                                {{"Birinci", rtfText(QStringLiteral("vergi ve vergi"))},
                                 {"İkinci", rtfText(QStringLiteral("harç"))}});
         std::unique_ptr<SectionWindow> window(openWindow(*library_, Section::Tax));
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(shownActive(window.get()));
         window->loadCategory(row);
         auto* box = window->findChild<QComboBox*>(QStringLiteral("Edit1"));
         auto* search = window->findChild<QAction*>(QStringLiteral("MenuItem1"));

@@ -75,13 +75,14 @@ std::vector<CentralRecord> centralRecords(const QString& path) {
 void patchCrc(const QString& path, int entry, quint32 crc) {
     const CentralRecord record = centralRecords(path).at(entry);
     patchBytes(path, record.recordOffset + kRecordCrcAt, littleEndian32(crc));
-    patchBytes(path, record.localHeaderOffset + kLocalCrcAt, littleEndian32(crc));
+    patchBytes(path, record.place.localHeaderOffset + kLocalCrcAt, littleEndian32(crc));
 }
 
 void patchUncompressedSize(const QString& path, int entry, quint32 size) {
     const CentralRecord record = centralRecords(path).at(entry);
     patchBytes(path, record.recordOffset + kRecordUncompressedSizeAt, littleEndian32(size));
-    patchBytes(path, record.localHeaderOffset + kLocalUncompressedSizeAt, littleEndian32(size));
+    patchBytes(path, record.place.localHeaderOffset + kLocalUncompressedSizeAt,
+               littleEndian32(size));
 }
 
 void patchVersionMadeBy(const QString& path, int entry, quint16 versionMadeBy) {
@@ -91,8 +92,8 @@ void patchVersionMadeBy(const QString& path, int entry, quint16 versionMadeBy) {
 
 qint64 dataOffset(const QString& path, int entry) {
     const CentralRecord record = centralRecords(path).at(entry);
-    const QByteArray header = readBytes(path).mid(record.localHeaderOffset, kLocalHeaderSize);
-    return record.localHeaderOffset + kLocalHeaderSize +
+    const QByteArray header = readBytes(path).mid(record.place.localHeaderOffset, kLocalHeaderSize);
+    return record.place.localHeaderOffset + kLocalHeaderSize +
            qFromLittleEndian<quint16>(header.constData() + kLocalNameSizeAt) +
            qFromLittleEndian<quint16>(header.constData() + kLocalExtraSizeAt);
 }

@@ -33,7 +33,8 @@ private slots:
         const CentralRecord first = centralRecords(path).at(0);
         const QByteArray strongEncryption = littleEndian16(0x0041);
         patchBytes(path, first.recordOffset + zip_layout::kRecordFlagsAt, strongEncryption);
-        patchBytes(path, first.localHeaderOffset + zip_layout::kLocalFlagsAt, strongEncryption);
+        patchBytes(path, first.place.localHeaderOffset + zip_layout::kLocalFlagsAt,
+                   strongEncryption);
 
         const auto openFiles = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
         const auto before = openFiles();

@@ -93,11 +93,11 @@ void ArchiveNamesTest::nameRule() {
     QFETCH(QString, expected);
     CentralRecord record;
     record.versionMadeBy = quint16(versionMadeBy);
-    record.flags = quint16(flags);
+    record.place.flags = quint16(flags);
     record.rawName = QByteArray("\x99\xa7\x81\x9f");
     QCOMPARE(decodeEntryName(record), expected);
     // The UTF-8 flag outranks the host.
-    record.flags |= kUtf8NameFlag;
+    record.place.flags |= kUtf8NameFlag;
     record.rawName = QStringLiteral("Öğüş").toUtf8();
     QCOMPARE(decodeEntryName(record), QStringLiteral("Öğüş"));
 }

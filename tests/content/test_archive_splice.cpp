@@ -24,14 +24,14 @@ std::map<QByteArray, QByteArray> storedEntries(const QString& path) {
     std::vector<CentralRecord> records = centralRecords(path);
     const qint64 directoryStart = records.empty() ? file.size() : records.front().recordOffset;
     std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
-        return a.localHeaderOffset < b.localHeaderOffset;
+        return a.place.localHeaderOffset < b.place.localHeaderOffset;
     });
     std::map<QByteArray, QByteArray> entries;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const qint64 end =
-            i + 1 < records.size() ? records[i + 1].localHeaderOffset : directoryStart;
+            i + 1 < records.size() ? records[i + 1].place.localHeaderOffset : directoryStart;
         entries[records[i].rawName] =
-            file.mid(records[i].localHeaderOffset, end - records[i].localHeaderOffset);
+            file.mid(records[i].place.localHeaderOffset, end - records[i].place.localHeaderOffset);
     }
     return entries;
 }

@@ -337,23 +337,24 @@ void ArchiveZip64Test::zip64OffsetsOfCentralRecords() {
     const std::vector<CentralRecord> escaped = centralRecords(archivePath());
     QCOMPARE(escaped.size(), plain.size());
     for (size_t i = 0; i < plain.size(); ++i)
-        QCOMPARE(escaped[i].localHeaderOffset, plain[i].localHeaderOffset);
+        QCOMPARE(escaped[i].place.localHeaderOffset, plain[i].place.localHeaderOffset);
     verifyEveryReader(QStringLiteral("ZIP64 offsets"), 3, {QStringLiteral("İkinci")});
 
     const CentralRecord& last = escaped.back();
     patchBytes(archivePath(), last.recordOffset + kRecordFlagsAt,
-               littleEndian16(last.flags | kUtf8NameFlag));
+               littleEndian16(last.place.flags | kUtf8NameFlag));
     const QByteArray localFlags =
-        readBytes(archivePath()).mid(last.localHeaderOffset + kLocalFlagsAt, 2);
-    patchBytes(archivePath(), last.localHeaderOffset + kLocalFlagsAt,
+        readBytes(archivePath()).mid(last.place.localHeaderOffset + kLocalFlagsAt, 2);
+    patchBytes(archivePath(), last.place.localHeaderOffset + kLocalFlagsAt,
                littleEndian16(qFromLittleEndian<quint16>(localFlags.constData()) | kUtf8NameFlag));
     QFile file(archivePath());
     QVERIFY(file.open(QIODevice::ReadWrite));
     QString error;
     QVERIFY2(clearUtf8NameFlags(file, {last.rawName}, &error), qPrintable(error));
     file.close();
-    QCOMPARE(readBytes(archivePath()).mid(last.localHeaderOffset + kLocalFlagsAt, 2), localFlags);
-    QCOMPARE(centralRecords(archivePath()).back().flags, last.flags);
+    QCOMPARE(readBytes(archivePath()).mid(last.place.localHeaderOffset + kLocalFlagsAt, 2),
+             localFlags);
+    QCOMPARE(centralRecords(archivePath()).back().place.flags, last.place.flags);
 }
 
 void ArchiveZip64Test::aVersionThatDoesNotReadBackLeavesTheArchive_data() {

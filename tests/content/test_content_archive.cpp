@@ -169,7 +169,7 @@ void ContentArchiveTest::namesReadBackUnchanged() {
 
     const CentralRecord record = centralRecords(archivePath()).at(1);
     QCOMPARE(record.rawName, toCp1254(name));
-    QCOMPARE(record.flags & kUtf8NameFlag, 0);
+    QCOMPARE(record.place.flags & kUtf8NameFlag, 0);
     QCOMPARE(record.host(), quint8(3));
     // Extraction is into memory only: the folder holds the archive and nothing else.
     QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),

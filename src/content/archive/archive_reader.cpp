@@ -67,11 +67,17 @@ std::optional<QByteArray> ArchiveReader::extract(const QString& title,
             readEntryDirect(snapshot_->descriptor(), snapshot_->directory().place(indices.front()),
                             password, limit))
         return direct;
-    // What the direct read passes over or finds amiss, libzip reads, and says why it fails.
+    return readThroughLibzip(title, indices.front(), password, limit, error);
+}
+
+// What the direct read passes over or finds amiss, libzip reads, and says why it fails.
+std::optional<QByteArray> ArchiveReader::readThroughLibzip(const QString& title, quint64 index,
+                                                           const ArchivePassword& password,
+                                                           quint64 limit, QString* error) {
     QString reason;
     zip_t* zip = snapshot_->zip(&reason);
     std::optional<QByteArray> data =
-        zip ? readEntry(zip, indices.front(), password, &reason, limit) : std::nullopt;
+        zip ? readEntry(zip, index, password, &reason, limit) : std::nullopt;
     if (!data) {
         qCInfo(lcContent).noquote() << "Entry" << title << "of" << path() << "not read:" << reason;
         setError(error, reason);
@@ -83,22 +89,21 @@ std::vector<std::optional<QByteArray>>
 ArchiveReader::extractSeveral(const QStringList& titles, const ArchivePassword& password) {
     const ArchiveDirectory& directory = snapshot_->directory();
     std::vector<EntryPlace> places;
-    std::vector<qsizetype> placed; // the title each place is of
+    std::vector<std::pair<qsizetype, zip_uint64_t>> placed; // each place's title and entry
     for (qsizetype i = 0; i < titles.size(); ++i) {
         const QList<zip_uint64_t> indices = directory.indicesOf(titles[i]);
         if (!indices.isEmpty()) {
             places.push_back(directory.place(indices.front()));
-            placed.push_back(i);
+            placed.emplace_back(i, indices.front());
         }
     }
     std::vector<std::optional<QByteArray>> entries(std::size_t(titles.size()));
     auto direct = readEntriesDirect(snapshot_->descriptor(), places, password, kMaxEntrySize);
-    for (std::size_t at = 0; at < direct.size(); ++at)
-        entries[std::size_t(placed[at])] = std::move(direct[at]);
-    // What the direct read passes over or finds amiss goes the one-entry way, for its reason.
-    for (qsizetype i = 0; i < titles.size(); ++i) {
-        if (!entries[std::size_t(i)])
-            entries[std::size_t(i)] = extract(titles[i], password);
+    for (std::size_t at = 0; at < direct.size(); ++at) {
+        const auto [title, index] = placed[at];
+        entries[std::size_t(title)] =
+            direct[at] ? std::move(direct[at])
+                       : readThroughLibzip(titles[title], index, password, kMaxEntrySize);
     }
     return entries;
 }

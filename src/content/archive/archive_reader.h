@@ -61,6 +61,9 @@ public:
 
 private:
     explicit ArchiveReader(std::unique_ptr<ArchiveSnapshot> snapshot);
+    std::optional<QByteArray> readThroughLibzip(const QString& title, quint64 index,
+                                                const ArchivePassword& password, quint64 limit,
+                                                QString* error = nullptr);
 
     std::unique_ptr<ArchiveSnapshot> snapshot_;
 };

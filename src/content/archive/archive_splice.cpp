@@ -112,12 +112,12 @@ std::optional<std::vector<qsizetype>> fileOrder(const DirectoryLayout& layout) {
     std::vector<qsizetype> order(layout.records.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        return layout.records[std::size_t(a)].localHeaderOffset <
-               layout.records[std::size_t(b)].localHeaderOffset;
+        return layout.records[std::size_t(a)].place.localHeaderOffset <
+               layout.records[std::size_t(b)].place.localHeaderOffset;
     });
     qint64 previousEnd = 0;
     for (qsizetype record : order) {
-        const qint64 start = layout.records[std::size_t(record)].localHeaderOffset;
+        const qint64 start = layout.records[std::size_t(record)].place.localHeaderOffset;
         if (start < previousEnd || start + kLocalHeaderSize > layout.offset)
             return std::nullopt;
         previousEnd = start + kLocalHeaderSize;
@@ -202,22 +202,25 @@ public:
 
 private:
     bool encode(const ArchivePassword& password, QString* error);
-    bool writeEntries(int to, const ArchivePassword& password, QString* error);
-    bool canBeSpliced() const;
+    bool canBeSpliced();
     bool fitsWithoutZip64() const;
-    bool copyKept(int to);
+    bool copyKept(int to, QString* error);
+    bool writeEntries(int to, const ArchivePassword& password, QString* error);
     QByteArray directory() const;
     QByteArrayList rawNames() const;
+    // False, with the system's words for errno in *error.
+    bool writeFailed(QString* error) const;
 
     const ArchiveSnapshot& old_;
     DirectoryLayout layout_;
     Plan plan_;
     const ArchiveEdit::Regenerate& regenerate_;
+    std::vector<qsizetype> fileOrder_; // the old records by their entries' places
     // By planned entry; a regenerated one is encoded when the writer reaches it, and only its
     // record is kept once its bytes are written.
     std::vector<EncodedEntry> encoded_;
-    std::vector<qint64> newOffsets_; // by old record, then by new entry
-    std::vector<qint64> entryOffsets_;
+    std::vector<qint64> newOffsets_;   // by old record: where its kept entry now starts
+    std::vector<qint64> entryOffsets_; // by planned entry
     qint64 written_ = 0;
 };
 
@@ -236,14 +239,21 @@ bool Splice::encode(const ArchivePassword& password, QString* error) {
     return true;
 }
 
+bool Splice::writeFailed(QString* error) const {
+    const int reason = errno;
+    setError(error, QStringLiteral("%1 cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(replacementTarget(old_.path())),
+                             systemErrorText(reason)));
+    return false;
+}
+
 // The new entries after the kept ones, each regenerated one made, encoded and written before
-// the next is made. False with errno set, or with *error set and errno 0.
+// the next is made.
 bool Splice::writeEntries(int to, const ArchivePassword& password, QString* error) {
     entryOffsets_.reserve(encoded_.size());
     for (std::size_t i = 0; i < plan_.entries.size(); ++i) {
         const PlannedEntry& planned = plan_.entries[i];
         if (planned.regenerated) {
-            errno = 0;
             QString reason;
             const auto data = regenerate_(planned.title, &reason);
             if (!data) {
@@ -259,11 +269,11 @@ bool Splice::writeEntries(int to, const ArchivePassword& password, QString* erro
         EncodedEntry& entry = encoded_[i];
         if (quint64(written_) + quint64(entry.localBytes.size()) > kMaxPlainOffset) {
             errno = EFBIG;
-            return false;
+            return writeFailed(error);
         }
         entryOffsets_.push_back(written_);
         if (!writeFully(to, entry.localBytes.constData(), entry.localBytes.size()))
-            return false;
+            return writeFailed(error);
         written_ += entry.localBytes.size();
         entry.localBytes = QByteArray();
     }
@@ -274,22 +284,23 @@ bool Splice::writeEntries(int to, const ArchivePassword& password, QString* erro
 // one place, or an entry that moves without a local header where its record points. Also
 // when a title to regenerate cannot be written under its name (an archive made elsewhere may
 // hold one outside code page 1254): the full rewrite keeps its way with such an entry.
-bool Splice::canBeSpliced() const {
+bool Splice::canBeSpliced() {
     for (const PlannedEntry& planned : plan_.entries) {
         if (planned.regenerated && !checkEntryName(planned.title))
             return false;
     }
-    const auto order = fileOrder(layout_);
+    auto order = fileOrder(layout_);
     if (!order)
         return false;
+    fileOrder_ = std::move(*order);
     bool moving = false;
-    for (qsizetype record : *order) {
+    for (qsizetype record : fileOrder_) {
         const CentralRecord& r = layout_.records[std::size_t(record)];
         if (hasEscapedField(layout_, r))
             return false;
         if (plan_.dropped[std::size_t(record)])
             moving = true;
-        else if (moving && !startsWithLocalHeader(old_.descriptor(), r.localHeaderOffset))
+        else if (moving && !startsWithLocalHeader(old_.descriptor(), r.place.localHeaderOffset))
             return false;
     }
     return true;
@@ -311,27 +322,24 @@ bool Splice::fitsWithoutZip64() const {
 
 // The bytes before the first entry, then each kept entry's bytes up to the next entry's
 // local header (or the directory), adjacent ones in one copy.
-bool Splice::copyKept(int to) {
-    const auto order = fileOrder(layout_);
+bool Splice::copyKept(int to, QString* error) {
     newOffsets_.assign(layout_.records.size(), -1);
-    const qint64 firstEntry = order->empty()
-                                  ? layout_.offset
-                                  : layout_.records[std::size_t(order->front())].localHeaderOffset;
+    const auto startOf = [this](qsizetype record) {
+        return layout_.records[std::size_t(record)].place.localHeaderOffset;
+    };
     qint64 runStart = 0;
-    qint64 runEnd = firstEntry;
+    qint64 runEnd = fileOrder_.empty() ? layout_.offset : startOf(fileOrder_.front());
     auto flush = [&]() {
         const bool copied = copyRange(old_.descriptor(), to, runStart, runEnd - runStart);
         written_ += runEnd - runStart;
-        return copied;
+        return copied || writeFailed(error);
     };
-    for (std::size_t i = 0; i < order->size(); ++i) {
-        const qsizetype record = (*order)[i];
+    for (std::size_t i = 0; i < fileOrder_.size(); ++i) {
+        const qsizetype record = fileOrder_[i];
         if (plan_.dropped[std::size_t(record)])
             continue;
-        const qint64 start = layout_.records[std::size_t(record)].localHeaderOffset;
-        const qint64 end = i + 1 < order->size()
-                               ? layout_.records[std::size_t((*order)[i + 1])].localHeaderOffset
-                               : layout_.offset;
+        const qint64 start = startOf(record);
+        const qint64 end = i + 1 < fileOrder_.size() ? startOf(fileOrder_[i + 1]) : layout_.offset;
         if (start != runEnd) {
             if (!flush())
                 return false;
@@ -381,22 +389,15 @@ SpliceOutcome Splice::write(const ArchivePassword& password, QString* error) {
     if (!output.open(error))
         return SpliceOutcome::Failed;
     const int to = output.device().handle();
-    auto failed = [&]() {
-        const int reason = errno;
-        setError(error, QStringLiteral("%1 cannot be written: %2")
-                            .arg(QDir::toNativeSeparators(replacementTarget(old_.path())),
-                                 systemErrorText(reason)));
+    if (!copyKept(to, error) || !writeEntries(to, password, error))
         return SpliceOutcome::Failed;
-    };
-    if (!copyKept(to))
-        return failed();
-    if (!writeEntries(to, password, error))
-        return errno == 0 ? SpliceOutcome::Failed : failed();
     const QByteArray records = directory();
     const QByteArray tail = records + endRecord(qsizetype(plan_.places.size()), records.size(),
                                                 written_, layout_.endComment);
-    if (!writeFully(to, tail.constData(), tail.size()))
-        return failed();
+    if (!writeFully(to, tail.constData(), tail.size())) {
+        writeFailed(error);
+        return SpliceOutcome::Failed;
+    }
     if (!checkWrittenArchive(output.device(), rawNames(), error) || !output.commit(error))
         return SpliceOutcome::Failed;
     return SpliceOutcome::Written;

@@ -203,9 +203,8 @@ std::optional<std::vector<CentralRecord>> parseRecords(const QByteArray& directo
         const auto entry = entryPlace(r, QByteArrayView(r + kRecordSize + nameSize, extraSize));
         if (!entry)
             return std::nullopt;
-        records.push_back({u16(r + kRecordVersionMadeByAt), u16(r + kRecordFlagsAt),
-                           QByteArray(r + kRecordSize, nameSize), place.offset + at, recordSize,
-                           entry->localHeaderOffset, *entry});
+        records.push_back({u16(r + kRecordVersionMadeByAt), QByteArray(r + kRecordSize, nameSize),
+                           place.offset + at, recordSize, *entry});
         at += recordSize;
     }
     return records;

@@ -23,12 +23,10 @@ struct EntryPlace {
 // One record of a ZIP central directory, with the fields libzip has no interface for.
 struct CentralRecord {
     quint16 versionMadeBy = 0; // low byte: version; high byte: host system as stored
-    quint16 flags = 0;         // general-purpose bit flags
     QByteArray rawName;        // the stored name bytes, unconverted
     qint64 recordOffset = 0;   // where this record starts in the file
     qint64 recordSize = 0;     // its bytes, name, extra fields and comment included
-    qint64 localHeaderOffset = 0;
-    EntryPlace place;
+    EntryPlace place;          // the entry's flags and local header among them
 
     quint8 host() const { return quint8(versionMadeBy >> 8); }
     quint8 version() const { return quint8(versionMadeBy & 0xff); }

@@ -9,9 +9,7 @@
 #include <libdeflate.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <memory>
-#include <unistd.h>
 
 namespace pelvano::content {
 

@@ -25,7 +25,6 @@ constexpr int kDeflateLevel = 6;
 constexpr quint16 kVersionNeeded = 20;
 // Unix host, so that the mode in the external attributes counts.
 constexpr quint16 kVersionMadeBy = (3 << 8) | kVersionNeeded;
-constexpr quint32 kRegularFileAttributes = quint32(0100644) << 16;
 
 struct CompressorFree {
     void operator()(libdeflate_compressor* compressor) const {
@@ -143,7 +142,7 @@ std::optional<EncodedEntry> encodeEntry(const QString& name, const QByteArray& d
     put32(record.data(), kRecordSignature);
     put16(record.data() + kRecordVersionMadeByAt, kVersionMadeBy);
     putFields(record.data() + kRecordVersionNeededAt, fields);
-    put32(record.data() + kRecordExternalAttributesAt, kRegularFileAttributes);
+    put32(record.data() + kRecordExternalAttributesAt, kRegularFileMode << 16);
     entry.record = record + entry.rawName;
     return entry;
 }

@@ -34,7 +34,7 @@ bool hasOemName(const CentralRecord& record) {
 } // namespace
 
 QString decodeEntryName(const CentralRecord& record) {
-    if (record.flags & kUtf8NameFlag)
+    if (record.place.flags & kUtf8NameFlag)
         return QString::fromUtf8(record.rawName);
     if (hasOemName(record))
         return fromCp857(record.rawName);

@@ -4,12 +4,12 @@
 #include "content/error_reason.h"
 #include "entry_compression.h"
 #include "entry_name.h"
+#include "zip_layout.h"
 
 namespace pelvano::content {
 
 namespace {
 
-constexpr zip_uint32_t kRegularFileMode = 0100644;
 constexpr zip_uint16_t kUnicodePathField = 0x7075;
 constexpr qsizetype kMaxNameBytes = 0xffff;
 
@@ -39,7 +39,7 @@ bool setEntryAttributes(zip_t* zip, zip_uint64_t index, const QString& name,
                         const ArchivePassword& password) {
     const bool stored = compressionFor(name) == EntryCompression::Stored;
     return zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX,
-                                            kRegularFileMode << 16) == 0 &&
+                                            zip_layout::kRegularFileMode << 16) == 0 &&
            zip_set_file_compression(zip, index, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
                                     stored ? 0 : 9) == 0 &&
            zip_file_set_encryption(zip, index, ZIP_EM_TRAD_PKWARE, password.bytes().constData()) ==

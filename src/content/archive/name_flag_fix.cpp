@@ -22,7 +22,7 @@ bool writeFlags(QFile& file, qint64 at, quint16 flags) {
 
 // The flags of the record's local header, when the header is where the record says.
 std::optional<quint16> localFlags(QFile& file, const CentralRecord& record) {
-    if (!file.seek(record.localHeaderOffset))
+    if (!file.seek(record.place.localHeaderOffset))
         return std::nullopt;
     const QByteArray header = file.read(kLocalHeaderSize + record.rawName.size());
     if (header.size() != kLocalHeaderSize + record.rawName.size() ||
@@ -45,7 +45,7 @@ bool clearUtf8NameFlags(QFile& written, const QSet<QByteArray>& rawNames, QStrin
         return false;
     }
     for (const CentralRecord& record : *records) {
-        if (!(record.flags & kUtf8NameFlag) || !rawNames.contains(record.rawName))
+        if (!(record.place.flags & kUtf8NameFlag) || !rawNames.contains(record.rawName))
             continue;
         const auto local = localFlags(written, record);
         if (!local) {
@@ -53,10 +53,10 @@ bool clearUtf8NameFlags(QFile& written, const QSet<QByteArray>& rawNames, QStrin
                                            "place"));
             return false;
         }
-        if (!writeFlags(written, record.localHeaderOffset + kLocalFlagsAt,
+        if (!writeFlags(written, record.place.localHeaderOffset + kLocalFlagsAt,
                         *local & ~kUtf8NameFlag) ||
             !writeFlags(written, record.recordOffset + kRecordFlagsAt,
-                        record.flags & ~kUtf8NameFlag)) {
+                        record.place.flags & ~kUtf8NameFlag)) {
             setError(error, written.errorString());
             return false;
         }

@@ -20,6 +20,10 @@ inline constexpr quint16 kStrongEncryptionFlag = 0x0040;
 inline constexpr quint16 kStoredMethod = 0;
 inline constexpr quint16 kDeflatedMethod = 8;
 
+// The mode every entry this library writes gets: a regular file readable by all, in the high
+// half of the external attributes of a Unix host's record.
+inline constexpr quint32 kRegularFileMode = 0100644;
+
 inline constexpr quint32 kRecordSignature = 0x02014b50;
 inline constexpr qint64 kRecordSize = 46;
 inline constexpr qint64 kRecordVersionMadeByAt = 4;

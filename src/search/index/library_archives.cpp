@@ -5,10 +5,6 @@
 namespace pelvano::search::index {
 namespace {
 
-constexpr content::Section kReadingSections[] = {
-    content::Section::Tax, content::Section::CompanyLaw, content::Section::SocialSecurity,
-    content::Section::Accountancy};
-
 // The menu path names the law as well as the kind of document ("Vergi Usul Kanunu (213) ›
 // Kanun Maddeleri"); a tree node alone is shared by many laws.
 QString categoryName(const content::CategoryDescriptor& row) {
@@ -29,7 +25,7 @@ std::vector<IndexedArchive> indexedArchives(std::optional<content::Section> only
         archives.push_back({startPage, std::nullopt, startPage, content::ListOrder::Sorted,
                             content::PasswordRole::StartPage});
     }
-    for (const content::Section section : kReadingSections) {
+    for (const content::Section section : content::kReadingSections) {
         if (only && *only != section)
             continue;
         for (const content::CategoryDescriptor& row : content::categories(section)) {

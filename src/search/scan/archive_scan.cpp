@@ -16,17 +16,20 @@ ArchiveScan::~ArchiveScan() {
         thread_->wait();
 }
 
-bool ArchiveScan::start(ScanRequest request) {
+bool ArchiveScan::start(ScanRequest request, QuickAnswer quick) {
     if (isRunning())
         return false;
     if (thread_)
         thread_->wait(); // its scan has ended; the thread is returning
     stop_.store(false);
     running_.store(true);
-    thread_.reset(QThread::create([this, request = std::move(request)] {
+    thread_.reset(QThread::create([this, request = std::move(request), quick = std::move(quick)] {
         QString reason;
-        const std::optional<ScanResult> result = runScan(
-            request, &stop_, [this](int done, int found) { emit progress(done, found); }, &reason);
+        std::optional<ScanResult> result = quick ? quick(request) : std::nullopt;
+        if (!result)
+            result = runScan(
+                request, &stop_, [this](int done, int found) { emit progress(done, found); },
+                &reason);
         running_.store(false);
         if (result)
             emit finished(*result);

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -24,8 +25,12 @@ public:
     ArchiveScan(const ArchiveScan&) = delete;
     ArchiveScan& operator=(const ArchiveScan&) = delete;
 
-    // Starts a scan; refused (false) while one runs.
-    bool start(ScanRequest request);
+    // What answers a request without reading the archive (an index), or nothing when the
+    // scan must run; asked on the scan's thread.
+    using QuickAnswer = std::function<std::optional<ScanResult>(const ScanRequest& request)>;
+
+    // Starts a scan, first asking `quick` when given; refused (false) while one runs.
+    bool start(ScanRequest request, QuickAnswer quick = {});
     // The scan stops before its next entry and finishes with the tested prefix.
     void stop();
     bool isRunning() const;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/catalogue/section.h"
-#include "search/scan/search_terms.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,7 +18,6 @@ struct FoundDocument {
     QStringList found; // the category's titles found, in its list order
     QString searchText;
     QStringList terms; // as the search cut them
-    MatchMode mode = MatchMode::All;
 };
 
 } // namespace pelvano::search

@@ -219,7 +219,6 @@ void LibrarySearchWindow::search() {
     };
     shownText_ = text;
     shownTerms_ = terms;
-    shownMode_ = request.mode;
     resultText_ = QStringLiteral("Aranıyor…");
     showStatus();
     watcher_.setFuture(QtConcurrent::run([request = std::move(request), stop = stop_] {
@@ -316,8 +315,7 @@ void LibrarySearchWindow::openItem(QTreeWidgetItem* item) {
                          .title = item->text(0),
                          .found = category.titles,
                          .searchText = shownText_,
-                         .terms = shownTerms_,
-                         .mode = shownMode_});
+                         .terms = shownTerms_});
 }
 
 void LibrarySearchWindow::showIndexProgress(const QString& text) {

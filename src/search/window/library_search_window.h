@@ -73,7 +73,6 @@ private:
     // The search on screen: its terms and categories, whose documents are added on demand.
     QString shownText_;
     QStringList shownTerms_;
-    MatchMode shownMode_ = MatchMode::All;
     std::vector<index::CategoryResult> shownCategories_;
     QString resultText_;
     QString progressText_;

@@ -4,6 +4,7 @@
 #include "content/archive/archive_reader.h"
 #include "content/archive/central_directory.h"
 #include "content/archive/regular_file.h"
+#include "content/archive/zip_layout.h"
 
 #include <QSet>
 #include <QThread>
@@ -14,8 +15,6 @@
 namespace pelvano::update {
 
 namespace {
-
-constexpr quint16 kEncryptedFlag = 0x0001;
 
 // The titles of `titles` that do not read with the password through a reader of their own;
 // nothing when the archive cannot be opened.
@@ -59,7 +58,7 @@ std::optional<ArchiveContents> readArchiveDirectory(const QString& path, QString
         const QString& title = contents.titles.at(qsizetype(index));
         const content::EntryPlace& place = (*records)[index].place;
         contents.entries.insert(title, {qint64(place.uncompressedSize), place.crc});
-        if (!((*records)[index].flags & kEncryptedFlag))
+        if (!((*records)[index].place.flags & content::zip_layout::kEncryptedFlag))
             contents.unencrypted.append(title);
     }
     return contents;
